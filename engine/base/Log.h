@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+namespace eng {
+
+enum class LogLevel { Debug, Info, Warning, Error };
+
+// The one logger. Writes "[level] message" to stderr; messages below the threshold are dropped.
+void log(LogLevel level, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void setLogThreshold(LogLevel level);
+// Logs the message only the first time this key is seen (a missing file is reported once).
+void logOnce(LogLevel level, const std::string& key, const std::string& message);
+
+}  // namespace eng

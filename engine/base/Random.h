@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <random>
+
+namespace eng {
+
+// The one random engine of the program: a 32-bit Mersenne twister, seeded by --seed.
+class Random {
+public:
+    static Random& shared();
+
+    void seed(uint32_t value) { engine_.seed(value); }
+    uint32_t next() { return static_cast<uint32_t>(engine_()); }   // raw 32-bit draw
+    int intRange(int low, int high);               // uniform in [low, high]
+    float float01();                               // uniform in [0, 1)
+    float floatRange(float low, float high);       // uniform in [low, high]
+    std::mt19937& engine() { return engine_; }
+
+private:
+    std::mt19937 engine_{5489u};
+};
+
+}  // namespace eng

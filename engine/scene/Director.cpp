@@ -1,0 +1,129 @@
+#include "engine/scene/Director.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+
+namespace eng {
+
+Director& Director::shared() {
+    // Never destroyed: nodes released during static destruction still reach it.
+    static Director* director = new Director();
+    return *director;
+}
+
+void Director::runWithScene(Scene* scene) { replaceScene(scene); }
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) return;
+    pending_ = scene;
+    pendingTransition_ = {};
+}
+
+void Director::replaceSceneCrossFade(Scene* scene, float duration) {
+    if (!scene) return;
+    pending_ = scene;
+    pendingTransition_ = {Transition::CrossFade, std::max(0.0f, duration), 0};
+}
+
+void Director::replaceSceneSlideInRight(Scene* scene, float duration) {
+    if (!scene) return;
+    pending_ = scene;
+    pendingTransition_ = {Transition::SlideInRight, std::max(0.0f, duration), 0};
+}
+
+void Director::startPending() {
+    if (!pending_) return;
+    if (transition_.kind != Transition::None) finishTransition();
+    RefPtr<Scene> next = std::move(pending_);
+    pending_.reset();
+    Transition transition = pendingTransition_;
+    pendingTransition_ = {};
+
+    if (!running_ || transition.kind == Transition::None || transition.duration <= 0) {
+        RefPtr<Scene> old = std::move(running_);
+        running_ = next;
+        if (old) { old->onExit(); old->cleanup(); }
+        running_->onEnter();
+        return;
+    }
+    outgoing_ = std::move(running_);
+    running_ = next;
+    transition_ = transition;
+    touches_.setEnabled(false);
+    running_->onEnter();
+}
+
+void Director::finishTransition() {
+    transition_ = {};
+    if (outgoing_) {
+        RefPtr<Scene> old = std::move(outgoing_);
+        outgoing_.reset();
+        old->onExit();
+        old->cleanup();
+    }
+    touches_.setEnabled(true);
+}
+
+void Director::mainLoop(float dt) {
+    if (!loopRunning_) return;
+    for (auto& hook : frameStartHooks_) hook();
+    startPending();
+    actions_.markFrameStart();
+    lastDt_ = dt;
+
+    touches_.dispatchQueued(transition_.kind == Transition::None ? running_.get() : nullptr);
+    if (!paused_) {
+        scheduler_.update(dt);
+        actions_.update(dt);
+        if (transition_.kind != Transition::None) {
+            transition_.elapsed += dt;
+            if (transition_.elapsed >= transition_.duration) finishTransition();
+        } else if (running_) {
+            running_->stepPhysics(dt);
+        }
+        totalTime_ += dt;
+    }
+    if (drawHook_) drawHook_();
+    AutoreleasePool::shared().drain();
+    ++frames_;
+}
+
+void Director::drawScene(Renderer& renderer) {
+    Affine identity;
+    renderer.setGlobalOpacity(1);
+    if (transition_.kind == Transition::None || !outgoing_) {
+        if (running_) running_->visit(renderer, identity);
+        return;
+    }
+    float p = transition_.duration > 0 ? std::min(1.0f, transition_.elapsed / transition_.duration) : 1.0f;
+    if (transition_.kind == Transition::CrossFade) {
+        running_->visit(renderer, identity);
+        renderer.setGlobalOpacity(1 - p);
+        outgoing_->visit(renderer, identity);
+        renderer.setGlobalOpacity(1);
+    } else {
+        outgoing_->visit(renderer, identity);
+        float eased = std::sqrt(p);     // ease out: fast start, gentle arrival
+        running_->visit(renderer, Affine::translation(kDesignSize.width * (1 - eased), 0));
+    }
+}
+
+void Director::reset() {
+    pending_.reset();
+    transition_ = {};
+    if (outgoing_) { outgoing_->onExit(); outgoing_->cleanup(); outgoing_.reset(); }
+    if (running_) { running_->onExit(); running_->cleanup(); running_.reset(); }
+    touches_.clear();
+    touches_.setEnabled(true);
+    paused_ = false;
+    loopRunning_ = true;
+    ended_ = false;
+    drawHook_ = nullptr;
+    AutoreleasePool::shared().drain();
+}
+
+}  // namespace eng

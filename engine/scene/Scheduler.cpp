@@ -1,0 +1,110 @@
+#include "engine/scene/Scheduler.h"
+
+#include <algorithm>
+
+#include "engine/scene/Node.h"
+
+namespace eng {
+
+bool Scheduler::canTick(const Node* target) {
+    return target == nullptr || (target->isRunning() && !target->isPaused());
+}
+
+void Scheduler::scheduleUpdate(Node* target) {
+    if (isUpdateScheduled(target)) return;
+    updates_.push_back({target});
+}
+
+void Scheduler::unscheduleUpdate(Node* target) {
+    for (Update& u : updates_)
+        if (u.target == target) u.dead = true;
+}
+
+bool Scheduler::isUpdateScheduled(const Node* target) const {
+    return std::any_of(updates_.begin(), updates_.end(),
+                       [&](const Update& u) { return u.target == target && !u.dead; });
+}
+
+void Scheduler::schedule(Callback callback, Node* target, const std::string& key, float interval,
+                         unsigned repeat, float delay) {
+    unschedule(key, target);
+    auto timer = std::make_unique<Timer>();
+    timer->callback = std::move(callback);
+    timer->target = target;
+    timer->key = key;
+    timer->interval = std::max(0.0f, interval);
+    timer->delay = std::max(0.0f, delay);
+    timer->repeat = repeat;
+    timer->delayDone = timer->delay <= 0;
+    timers_.push_back(std::move(timer));
+}
+
+void Scheduler::unschedule(const std::string& key, const Node* target) {
+    for (auto& t : timers_)
+        if (t->target == target && t->key == key) t->dead = true;
+}
+
+void Scheduler::unscheduleAll(const Node* target) {
+    for (auto& t : timers_)
+        if (t->target == target) t->dead = true;
+    for (Update& u : updates_)
+        if (u.target == target) u.dead = true;
+}
+
+bool Scheduler::isScheduled(const std::string& key, const Node* target) const {
+    return std::any_of(timers_.begin(), timers_.end(), [&](const std::unique_ptr<Timer>& t) {
+        return t->target == target && t->key == key && !t->dead;
+    });
+}
+
+void Scheduler::tick(Timer& timer, float dt) {
+    timer.elapsed += dt;
+    auto fire = [&](float passed) {
+        ++timer.fired;
+        if (timer.repeat != kRepeatForever && timer.fired > timer.repeat) timer.dead = true;
+        // The callback may unschedule or replace this very timer: keep a copy alive for the call.
+        Callback callback = timer.callback;
+        callback(passed);
+    };
+    bool firedThisFrame = false;
+    if (!timer.delayDone) {
+        if (timer.elapsed < timer.delay) return;
+        timer.delayDone = true;
+        timer.elapsed -= timer.delay;
+        fire(timer.delay);
+        firedThisFrame = true;
+    }
+    if (timer.interval <= 0) {
+        // An interval of 0 means once per frame, with the time since the last firing.
+        if (!firedThisFrame && !timer.dead) {
+            float passed = timer.elapsed;
+            timer.elapsed = 0;
+            fire(passed);
+        }
+        return;
+    }
+    // A long frame fires as many times as whole intervals fit, in order.
+    while (!timer.dead && timer.elapsed >= timer.interval) {
+        timer.elapsed -= timer.interval;
+        fire(timer.interval);
+    }
+}
+
+void Scheduler::update(float dt) {
+    // Entries added during this frame start next frame.
+    size_t updateCount = updates_.size();
+    for (size_t i = 0; i < updateCount; ++i) {
+        Update u = updates_[i];
+        if (!u.dead && canTick(u.target)) u.target->update(dt);
+    }
+    size_t timerCount = timers_.size();
+    for (size_t i = 0; i < timerCount; ++i) {
+        Timer& timer = *timers_[i];
+        if (timer.dead || !canTick(timer.target)) continue;
+        tick(timer, dt);
+    }
+    std::erase_if(updates_, [](const Update& u) { return u.dead; });
+    std::erase_if(timers_, [](const std::unique_ptr<Timer>& t) { return t->dead; });
+}
+
+}  // namespace eng
