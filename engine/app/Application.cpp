@@ -1,0 +1,154 @@
+#include "engine/app/Application.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <memory>
+#include <thread>
+
+#include "engine/app/AppDelegate.h"
+#include "engine/app/Display.h"
+#include "engine/automation/Script.h"
+#include "engine/automation/ScriptRunner.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#if __has_include("engine/platform/SettingsStore.h")   // TEMPORARY until the services land
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/SettingsStore.h"
+#define HAVE_PLATFORM 1
+#endif
+#include "engine/scene/Director.h"
+
+namespace eng {
+
+namespace {
+constexpr double kWindowFrame = 1.0 / 60.0;
+}
+
+Application& Application::shared() {
+    static Application app;
+    return app;
+}
+
+int Application::run(int argc, const char* const* argv, AppDelegate& delegate) {
+    std::string error;
+    if (!parseCommandLine(argc, argv, options_, error)) {
+        std::fprintf(stderr, "skirmora: %s\n%s", error.c_str(), commandLineUsage());
+        return 2;
+    }
+    if (options_.help) {
+        std::fputs(commandLineUsage(), stdout);
+        return 0;
+    }
+    if (options_.seed) Random::shared().seed(*options_.seed);
+#ifdef HAVE_PLATFORM
+    FileUtils::shared().setWritablePath(options_.dataDir);
+    FileUtils::shared().setAssetRoot(options_.assetRoot);
+
+    // Services that run every frame, paused or not: answers of the network, and the settings file
+    // written before the next frame starts so a killed game loses nothing.
+    Director::shared().addFrameStartHook([] {
+        HttpClient::shared().poll();
+        SettingsStore::shared().flushIfDirty();
+    });
+#endif
+    return loop(delegate);
+}
+
+int Application::loop(AppDelegate& delegate) {
+    std::unique_ptr<ScriptRunner> script;
+    if (!options_.script.empty()) {
+        std::ifstream in(options_.script);
+        std::optional<std::string> text;
+        if (in) text = std::string((std::istreambuf_iterator<char>(in)), {});
+        if (!text) {
+            std::fprintf(stderr, "skirmora: cannot read script \"%s\"\n", options_.script.c_str());
+            return 2;
+        }
+        std::vector<ScriptCommand> commands;
+        std::string error;
+        if (!parseScript(*text, options_.script, commands, error)) {
+            std::fprintf(stderr, "skirmora: %s\n", error.c_str());
+            return 2;
+        }
+        script = std::make_unique<ScriptRunner>(std::move(commands), options_.script, options_.step);
+    }
+
+    WindowOptions windowOptions;
+    delegate.initContextAttributes(windowOptions);
+    std::unique_ptr<Display> display;
+    if (options_.headless) {
+        display = createHeadlessDisplay();
+    } else {
+        std::string error;
+        display = createWindowDisplay(windowOptions, error);
+        if (!display) {
+            std::fprintf(stderr, "skirmora: cannot open a window: %s (try --headless)\n", error.c_str());
+            return 1;
+        }
+    }
+    Display* shown = display.get();
+    if (script) {
+        script->setScreenshotter([shown](const std::string& path, std::string& error) {
+            return shown->screenshot(path, error);
+        });
+        script->setStateProvider([this] { return stateProvider_ ? stateProvider_() : std::string(); });
+    }
+
+    if (!delegate.applicationDidFinishLaunching()) {
+        std::fprintf(stderr, "skirmora: the game could not start\n");
+        return 1;
+    }
+
+    Director& director = Director::shared();
+    if (!options_.headless) director.setDrawHook([shown] { shown->present(); });
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    int status = 0;
+    while (!director.hasEnded()) {
+        if (!display->pumpEvents(delegate)) break;
+        if (script) {
+            std::string error;
+            ScriptRunner::Status s = script->beforeFrame(error);
+            if (s == ScriptRunner::Status::Failed) {
+                std::fprintf(stderr, "skirmora: %s\n", error.c_str());
+                status = 1;
+                break;
+            }
+            if (s == ScriptRunner::Status::Quit) break;
+            // A script that runs out ends a headless run; a window stays open for the player.
+            if (s == ScriptRunner::Status::Finished) {
+                script.reset();
+                if (options_.headless) break;
+            }
+        }
+        float dt = options_.step;
+        if (!options_.headless) {
+            auto frameEnd = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kWindowFrame));
+            std::this_thread::sleep_until(frameEnd);
+            auto now = Clock::now();
+            // A stall (a dragged window, a debugger) must not become one giant step.
+            dt = static_cast<float>(std::min(0.25, std::chrono::duration<double>(now - last).count()));
+            last = now;
+            if (!director.isMainLoopRunning()) continue;
+        }
+        director.mainLoop(dt);
+        if (script) script->afterFrame(dt);
+    }
+
+    if (!options_.screenshot.empty()) {
+        std::string error;
+        if (!display->screenshot(options_.screenshot, error)) {
+            std::fprintf(stderr, "skirmora: %s\n", error.c_str());
+            status = status ? status : 1;
+        }
+    }
+#ifdef HAVE_PLATFORM
+    SettingsStore::shared().flush();
+#endif
+    return status;
+}
+
+}  // namespace eng

@@ -1,0 +1,71 @@
+#include "engine/app/CommandLine.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+namespace eng {
+
+const char* commandLineUsage() {
+    return "usage: skirmora [--headless] [--data-dir DIR] [--assets DIR] [--config FILE] [--seed N]\n"
+           "                [--step S] [--script FILE] [--screenshot FILE.png]\n";
+}
+
+namespace {
+
+bool parseSeed(const std::string& text, uint32_t& out) {
+    if (text.empty() || text[0] == '-') return false;
+    errno = 0;
+    char* end = nullptr;
+    unsigned long long value = std::strtoull(text.c_str(), &end, 10);
+    if (errno || *end || value > 0xffffffffULL) return false;
+    out = static_cast<uint32_t>(value);
+    return true;
+}
+
+bool parseStep(const std::string& text, float& out) {
+    errno = 0;
+    char* end = nullptr;
+    double value = std::strtod(text.c_str(), &end);
+    if (errno || text.empty() || *end || !std::isfinite(value) || value <= 0 || value > 1) return false;
+    out = static_cast<float>(value);
+    return true;
+}
+
+}  // namespace
+
+bool parseCommandLine(int argc, const char* const* argv, AppOptions& options, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) { error = std::string(arg) + " needs a value"; return false; }
+            out = argv[++i];
+            if (out.empty()) { error = std::string(arg) + " needs a non-empty value"; return false; }
+            return true;
+        };
+        std::string text;
+        if (arg == "--headless") options.headless = true;
+        else if (arg == "--help" || arg == "-h") options.help = true;
+        else if (arg == "--data-dir") { if (!value(options.dataDir)) return false; }
+        else if (arg == "--assets") { if (!value(options.assetRoot)) return false; }
+        else if (arg == "--config") { if (!value(options.configFile)) return false; }
+        else if (arg == "--script") { if (!value(options.script)) return false; }
+        else if (arg == "--screenshot") { if (!value(options.screenshot)) return false; }
+        else if (arg == "--seed") {
+            if (!value(text)) return false;
+            uint32_t seed = 0;
+            if (!parseSeed(text, seed)) { error = "--seed: \"" + text + "\" is not a whole number from 0 to 4294967295"; return false; }
+            options.seed = seed;
+        } else if (arg == "--step") {
+            if (!value(text)) return false;
+            if (!parseStep(text, options.step)) { error = "--step: \"" + text + "\" is not a number of seconds above 0 and at most 1"; return false; }
+        } else {
+            error = "unknown argument \"" + std::string(arg) + "\"";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace eng

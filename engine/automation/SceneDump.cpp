@@ -1,0 +1,92 @@
+#include "engine/automation/SceneDump.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
+
+namespace eng {
+
+namespace {
+
+using Writer = rapidjson::PrettyWriter<rapidjson::StringBuffer>;
+
+void writeNode(Writer& w, Node* node) {
+    node->sortChildren();
+    NodeDescription d;
+    node->describe(d);
+    w.StartObject();
+    w.Key("class"); w.String(node->className());
+    w.Key("name"); w.String(node->getName().c_str());
+    w.Key("tag"); w.Int(node->getTag());
+    w.Key("position"); w.StartArray(); w.Double(node->getPositionX()); w.Double(node->getPositionY()); w.EndArray();
+    w.Key("size"); w.StartArray(); w.Double(node->getContentSize().width); w.Double(node->getContentSize().height); w.EndArray();
+    Rect box = node->getWorldBoundingBox();
+    w.Key("worldBox"); w.StartArray();
+    w.Double(box.minX()); w.Double(box.minY()); w.Double(box.size.width); w.Double(box.size.height);
+    w.EndArray();
+    w.Key("z"); w.Int(node->getLocalZOrder());
+    w.Key("rotation"); w.Double(node->getRotation());
+    w.Key("scale"); w.StartArray(); w.Double(node->getScaleX()); w.Double(node->getScaleY()); w.EndArray();
+    w.Key("visible"); w.Bool(node->isVisible());
+    w.Key("opacity"); w.Int(node->getOpacity());
+    if (!d.picture.empty()) { w.Key("picture"); w.String(d.picture.c_str()); }
+    if (d.text) { w.Key("text"); w.String(d.text->c_str()); }
+    if (d.enabled) { w.Key("enabled"); w.Bool(*d.enabled); }
+    if (d.isButton) { w.Key("button"); w.Bool(true); }
+    w.Key("children");
+    w.StartArray();
+    for (Node* child : node->getChildren()) writeNode(w, child);
+    w.EndArray();
+    w.EndObject();
+}
+
+bool anyTextIs(const Node* node, const std::string& name) {
+    NodeDescription d;
+    node->describe(d);
+    if (d.text && *d.text == name) return true;
+    for (const Node* child : node->getChildren())
+        if (anyTextIs(child, name)) return true;
+    return false;
+}
+
+void collectPressable(Node* node, const std::string& name, Node*& topmost) {
+    if (!node->isVisible()) return;     // an invisible node hides its subtree
+    node->sortChildren();
+    const auto& children = node->getChildren();
+    size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) collectPressable(children[i], name, topmost);
+    NodeDescription d;
+    node->describe(d);
+    if (d.isButton && d.enabled.value_or(true) && (d.picture == name || anyTextIs(node, name))) topmost = node;
+    for (; i < children.size(); ++i) collectPressable(children[i], name, topmost);
+}
+
+}  // namespace
+
+std::string dumpSceneJson(Node* root, const std::string& state) {
+    rapidjson::StringBuffer buffer;
+    Writer w(buffer);
+    w.StartObject();
+    w.Key("frame"); w.Uint64(Director::shared().frameCount());
+    w.Key("time"); w.Double(Director::shared().totalTime());
+    w.Key("scene");
+    if (root) writeNode(w, root);
+    else w.Null();
+    w.Key("state");
+    rapidjson::Document doc;
+    if (!state.empty() && !doc.Parse(state.c_str()).HasParseError() && doc.IsObject()) doc.Accept(w);
+    else w.Null();
+    w.EndObject();
+    return std::string(buffer.GetString(), buffer.GetSize()) + "\n";
+}
+
+Node* findPressable(Node* root, const std::string& name) {
+    Node* topmost = nullptr;
+    if (root) collectPressable(root, name, topmost);
+    return topmost;
+}
+
+}  // namespace eng

@@ -1,0 +1,116 @@
+#include "engine/automation/Script.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+namespace eng {
+
+namespace {
+
+struct Syntax {
+    const char* name;
+    ScriptCommand::Kind kind;
+    int numbers;                // numeric arguments expected
+    bool text;                  // takes the rest of the line as one argument
+    const char* usage;
+};
+
+constexpr Syntax kSyntax[] = {
+    {"wait", ScriptCommand::Wait, 1, false, "wait SECONDS"},
+    {"frames", ScriptCommand::Frames, 1, false, "frames COUNT"},
+    {"tap", ScriptCommand::Tap, 2, false, "tap X Y"},
+    {"drag", ScriptCommand::Drag, 5, false, "drag X1 Y1 X2 Y2 SECONDS"},
+    {"press", ScriptCommand::Press, 0, true, "press NAME"},
+    {"screenshot", ScriptCommand::Screenshot, 0, true, "screenshot FILE.png"},
+    {"dump", ScriptCommand::Dump, 0, true, "dump FILE.json"},
+    {"quit", ScriptCommand::Quit, 0, false, "quit"},
+};
+
+bool parseNumber(const std::string& word, float& out) {
+    errno = 0;
+    char* end = nullptr;
+    double value = std::strtod(word.c_str(), &end);
+    if (errno || word.empty() || *end || !std::isfinite(value)) return false;
+    out = static_cast<float>(value);
+    return true;
+}
+
+std::string trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return "";
+    size_t e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+bool parseLine(const std::string& body, int lineNo, ScriptCommand& out, std::string& problem) {
+    std::istringstream in(body);
+    std::string name;
+    in >> name;
+    const Syntax* syntax = nullptr;
+    for (const Syntax& s : kSyntax)
+        if (name == s.name) syntax = &s;
+    if (!syntax) { problem = "unknown command \"" + name + "\""; return false; }
+    out = ScriptCommand{syntax->kind, lineNo, {}, {}};
+    std::string rest = trim(body.substr(name.size()));
+    if (syntax->text) {
+        if (rest.empty()) { problem = std::string("missing argument; usage: ") + syntax->usage; return false; }
+        out.text = rest;
+        return true;
+    }
+    if (syntax->numbers == 0 && !rest.empty()) {
+        problem = std::string("takes no arguments; usage: ") + syntax->usage;
+        return false;
+    }
+    std::istringstream args(rest);
+    std::string word;
+    while (args >> word) {
+        float value = 0;
+        if (!parseNumber(word, value)) { problem = "\"" + word + "\" is not a number; usage: " + syntax->usage; return false; }
+        out.numbers.push_back(value);
+    }
+    if (static_cast<int>(out.numbers.size()) != syntax->numbers) {
+        problem = std::string("expected ") + std::to_string(syntax->numbers) + " number(s); usage: " + syntax->usage;
+        return false;
+    }
+    auto negative = [&](float v) { return v < 0; };
+    if ((out.kind == ScriptCommand::Wait || out.kind == ScriptCommand::Frames) && negative(out.numbers[0])) {
+        problem = std::string("the value must not be negative; usage: ") + syntax->usage;
+        return false;
+    }
+    if (out.kind == ScriptCommand::Frames && out.numbers[0] != std::floor(out.numbers[0])) {
+        problem = "frames takes a whole number";
+        return false;
+    }
+    if (out.kind == ScriptCommand::Drag && negative(out.numbers[4])) {
+        problem = "a drag cannot take negative time";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool parseScript(const std::string& source, const std::string& fileName, std::vector<ScriptCommand>& out,
+                 std::string& error) {
+    std::istringstream in(source);
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        size_t hash = line.find('#');
+        std::string body = trim(hash == std::string::npos ? line : line.substr(0, hash));
+        if (body.empty()) continue;
+        ScriptCommand command;
+        std::string problem;
+        if (!parseLine(body, lineNo, command, problem)) {
+            error = fileName + " line " + std::to_string(lineNo) + ": " + problem;
+            return false;
+        }
+        out.push_back(std::move(command));
+    }
+    return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,104 @@
+#include "engine/automation/ScriptRunner.h"
+
+#include <cmath>
+#include <fstream>
+
+#include "engine/automation/SceneDump.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+namespace eng {
+
+namespace {
+// Float steps add up to slightly less than the time asked for; this much shortfall counts as done.
+constexpr double kTimeTolerance = 1e-4;
+}
+
+ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, std::string fileName, float nominalStep)
+    : commands_(std::move(commands)), fileName_(std::move(fileName)), step_(nominalStep) {}
+
+bool ScriptRunner::fail(const ScriptCommand& command, const std::string& problem, std::string& error) {
+    error = fileName_ + " line " + std::to_string(command.line) + ": " + problem;
+    return false;
+}
+
+bool ScriptRunner::writeDump(const ScriptCommand& command, std::string& error) {
+    std::string json = dumpSceneJson(Director::shared().runningScene(), state_ ? state_() : std::string());
+    std::ofstream out(command.text, std::ios::binary | std::ios::trunc);
+    if (out) out << json;
+    if (!out || !out.flush()) return fail(command, "cannot write dump file \"" + command.text + "\"", error);
+    return true;
+}
+
+ScriptRunner::Status ScriptRunner::beforeFrame(std::string& error) {
+    TouchDispatcher& touches = Director::shared().touchDispatcher();
+    for (;;) {
+        if (drag_.active) {
+            ++drag_.done;
+            float t = static_cast<float>(drag_.done) / static_cast<float>(drag_.frames);
+            Vec2 at = drag_.from + (drag_.to - drag_.from) * t;
+            if (drag_.done >= drag_.frames) at = drag_.to;
+            touches.queueMoved(at);
+            if (drag_.done >= drag_.frames) {
+                touches.queueEnded(drag_.to);
+                drag_.active = false;
+            }
+            return Status::Running;
+        }
+        if (framesLeft_ > 0) { --framesLeft_; return Status::Running; }
+        if (waitLeft_ > kTimeTolerance) return Status::Running;
+        if (next_ >= commands_.size()) return Status::Finished;
+
+        const ScriptCommand& c = commands_[next_++];
+        switch (c.kind) {
+            case ScriptCommand::Wait:
+                waitLeft_ = c.numbers[0];
+                break;
+            case ScriptCommand::Frames:
+                framesLeft_ = static_cast<long>(c.numbers[0]);
+                break;
+            case ScriptCommand::Tap:
+                touches.queueBegan({c.numbers[0], c.numbers[1]});
+                touches.queueEnded({c.numbers[0], c.numbers[1]});
+                framesLeft_ = 1;        // the tap is handled before the next command runs
+                break;
+            case ScriptCommand::Drag: {
+                drag_.active = true;
+                drag_.from = {c.numbers[0], c.numbers[1]};
+                drag_.to = {c.numbers[2], c.numbers[3]};
+                drag_.frames = std::max(1, static_cast<int>(std::lround(c.numbers[4] / step_)));
+                drag_.done = 0;
+                touches.queueBegan(drag_.from);
+                break;
+            }
+            case ScriptCommand::Press: {
+                Node* button = findPressable(Director::shared().runningScene(), c.text);
+                if (!button) {
+                    fail(c, "press: no visible, enabled button \"" + c.text + "\"", error);
+                    return Status::Failed;
+                }
+                Rect box = button->getWorldBoundingBox();
+                Vec2 centre{box.midX(), box.midY()};
+                touches.queueBegan(centre);
+                touches.queueEnded(centre);
+                framesLeft_ = 1;
+                break;
+            }
+            case ScriptCommand::Screenshot: {
+                std::string problem;
+                if (!screenshotter_ || !screenshotter_(c.text, problem)) {
+                    fail(c, "screenshot: " + (problem.empty() ? std::string("not available") : problem), error);
+                    return Status::Failed;
+                }
+                break;
+            }
+            case ScriptCommand::Dump:
+                if (!writeDump(c, error)) return Status::Failed;
+                break;
+            case ScriptCommand::Quit:
+                return Status::Quit;
+        }
+    }
+}
+
+}  // namespace eng

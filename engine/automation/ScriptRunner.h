@@ -1,0 +1,41 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/automation/Script.h"
+#include "engine/base/Geometry.h"
+
+namespace eng {
+
+// Plays a script against the running game, one frame at a time: before each frame it runs commands
+// until one needs time to pass. Touches go through the director's touch dispatcher like the mouse.
+class ScriptRunner {
+public:
+    enum class Status { Running, Finished, Quit, Failed };
+    using Screenshotter = std::function<bool(const std::string& path, std::string& error)>;
+
+    ScriptRunner(std::vector<ScriptCommand> commands, std::string fileName, float nominalStep);
+
+    void setScreenshotter(Screenshotter screenshotter) { screenshotter_ = std::move(screenshotter); }
+    void setStateProvider(std::function<std::string()> provider) { state_ = std::move(provider); }
+
+    Status beforeFrame(std::string& error);     // error: "FILE line N: ..." when Failed
+    void afterFrame(float dt) { waitLeft_ -= dt; }
+
+private:
+    bool fail(const ScriptCommand& command, const std::string& problem, std::string& error);
+    bool writeDump(const ScriptCommand& command, std::string& error);
+
+    std::vector<ScriptCommand> commands_;
+    std::string fileName_;
+    float step_;
+    size_t next_ = 0;
+    double waitLeft_ = 0;
+    long framesLeft_ = 0;
+    struct Drag { bool active = false; Vec2 from, to; int frames = 0, done = 0; } drag_;
+    Screenshotter screenshotter_;
+    std::function<std::string()> state_;
+};
+
+}  // namespace eng

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <rapidjson/document.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/automation/SceneDump.h"
+#include "engine/automation/Script.h"
+#include "engine/automation/ScriptRunner.h"
+#include "engine/input/TouchListener.h"
+#include "engine/scene/Node.h"
+#include "support/SceneFixture.h"
+
+using namespace eng;
+
+namespace {
+
+struct BadLine {
+    const char* source;
+    const char* message;    // expected part of the error
+};
+
+class BadScriptTest : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(BadScriptTest, NamesTheLineAndTheProblem) {
+    std::vector<ScriptCommand> commands;
+    std::string error;
+    EXPECT_FALSE(parseScript(GetParam().source, "s.txt", commands, error));
+    EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BadScriptTest,
+    ::testing::Values(BadLine{"frames 10\nfly 3\n", "s.txt line 2: unknown command \"fly\""},
+                      BadLine{"tap 10\n", "s.txt line 1: expected 2 number(s)"},
+                      BadLine{"# comment\n\ntap 10 abc\n", "s.txt line 3: \"abc\" is not a number"},
+                      BadLine{"wait -1\n", "line 1: the value must not be negative"},
+                      BadLine{"frames 2.5\n", "line 1: frames takes a whole number"},
+                      BadLine{"dump\n", "line 1: missing argument"},
+                      BadLine{"quit now\n", "line 1: takes no arguments"},
+                      BadLine{"wait nan\n", "\"nan\" is not a number"}));
+
+TEST(ScriptParseTest, ReadsEveryCommandAndSkipsComments) {
+    std::vector<ScriptCommand> commands;
+    std::string error;
+    ASSERT_TRUE(parseScript("wait 0.5 # half a second\nframes 3\ntap 1 2\ndrag 1 2 3 4 0.5\n"
+                            "press texture/menuscene/btn_start.png\nscreenshot a b.png\ndump o.json\nquit\n",
+                            "s.txt", commands, error))
+        << error;
+    ASSERT_EQ(commands.size(), 8u);
+    EXPECT_EQ(commands[0].kind, ScriptCommand::Wait);
+    EXPECT_FLOAT_EQ(commands[0].numbers[0], 0.5f);
+    EXPECT_EQ(commands[3].numbers.size(), 5u);
+    EXPECT_EQ(commands[4].text, "texture/menuscene/btn_start.png");
+    EXPECT_EQ(commands[5].text, "a b.png");     // paths may hold spaces
+    EXPECT_EQ(commands[7].line, 8);
+}
+
+// A button as the automation sees it.
+class FakeButton : public Node {
+public:
+    static FakeButton* create(const std::string& picture, bool enabled) {
+        auto* b = new FakeButton();
+        b->picture_ = picture;
+        b->enabled_ = enabled;
+        b->setContentSize({100, 40});
+        return finishCreate(b, true);
+    }
+    void describe(NodeDescription& out) const override {
+        out.isButton = true;
+        out.picture = picture_;
+        out.enabled = enabled_;
+    }
+    const char* className() const override { return "FakeButton"; }
+
+private:
+    std::string picture_;
+    bool enabled_ = true;
+};
+
+class LabelLike : public Node {
+public:
+    static LabelLike* create(const std::string& text) {
+        auto* l = new LabelLike();
+        l->text_ = text;
+        return finishCreate(l, true);
+    }
+    void describe(NodeDescription& out) const override { out.text = text_; }
+
+private:
+    std::string text_;
+};
+
+class RunnerTest : public SceneFixture {
+protected:
+    ScriptRunner::Status run(const std::string& source, std::string& error, int maxFrames = 1000) {
+        std::vector<ScriptCommand> commands;
+        EXPECT_TRUE(parseScript(source, "s.txt", commands, error)) << error;
+        ScriptRunner runner(std::move(commands), "s.txt", 0.1f);
+        for (int i = 0; i < maxFrames; ++i) {
+            ScriptRunner::Status s = runner.beforeFrame(error);
+            if (s != ScriptRunner::Status::Running) return s;
+            step(0.1f);
+            ++frames;
+            runner.afterFrame(0.1f);
+        }
+        return ScriptRunner::Status::Running;
+    }
+    TouchListener* record(Node* node) {
+        TouchListener* l = TouchListener::create();
+        l->onTouchBegan = [this](Touch& t) { events.push_back("b" + at(t)); return true; };
+        l->onTouchMoved = [this](Touch& t) { events.push_back("m" + at(t)); };
+        l->onTouchEnded = [this](Touch& t) { events.push_back("e" + at(t)); };
+        Director::shared().touchDispatcher().addListener(l, node);
+        return l;
+    }
+    static std::string at(const Touch& t) {
+        return std::to_string(static_cast<int>(t.location.x)) + "," + std::to_string(static_cast<int>(t.location.y));
+    }
+    std::vector<std::string> events;
+    int frames = 0;
+};
+
+TEST_F(RunnerTest, WaitAndFramesLetTimePass) {
+    std::string error;
+    EXPECT_EQ(run("wait 0.5\nframes 3\n", error), ScriptRunner::Status::Finished);
+    EXPECT_EQ(frames, 8);
+    EXPECT_EQ(run("quit\nframes 3\n", error), ScriptRunner::Status::Quit);
+}
+
+TEST_F(RunnerTest, DragMovesInEvenStepsOverItsTime) {
+    record(scene);
+    std::string error;
+    EXPECT_EQ(run("drag 0 0 40 80 0.4\n", error), ScriptRunner::Status::Finished);
+    EXPECT_EQ(events, (std::vector<std::string>{"b0,0", "m10,20", "m20,40", "m30,60", "m40,80", "e40,80"}));
+}
+
+TEST_F(RunnerTest, PressTapsTheTopmostEnabledMatchingButton) {
+    FakeButton* low = FakeButton::create("btn.png", true);
+    low->setPosition(100, 100);
+    FakeButton* high = FakeButton::create("btn.png", true);
+    high->setPosition(500, 500);
+    FakeButton* disabled = FakeButton::create("btn.png", false);
+    disabled->setPosition(900, 900);
+    FakeButton* labelled = FakeButton::create("plain.png", true);
+    labelled->setPosition(300, 1000);
+    labelled->addChild(LabelLike::create("START"));
+    scene->addChild(low, 1);
+    scene->addChild(high, 2);
+    scene->addChild(disabled, 3);
+    scene->addChild(labelled, 0);
+    record(scene);
+
+    std::string error;
+    EXPECT_EQ(run("press btn.png\npress START\n", error), ScriptRunner::Status::Finished) << error;
+    EXPECT_EQ(events, (std::vector<std::string>{"b550,520", "e550,520", "b350,1020", "e350,1020"}));
+
+    high->setVisible(false);
+    events.clear();
+    EXPECT_EQ(run("press btn.png\n", error), ScriptRunner::Status::Finished);
+    EXPECT_EQ(events, (std::vector<std::string>{"b150,120", "e150,120"}));
+
+    EXPECT_EQ(run("frames 1\npress nothing.png\n", error), ScriptRunner::Status::Failed);
+    EXPECT_EQ(error, "s.txt line 2: press: no visible, enabled button \"nothing.png\"");
+}
+
+TEST_F(RunnerTest, DumpWritesTheTreeAndTheGameState) {
+    auto dir = std::filesystem::temp_directory_path() / ("dump-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    Node* child = FakeButton::create("a.png", false);
+    child->setName("menu");
+    child->setTag(7);
+    child->setPosition(10, 20);
+    scene->addChild(child);
+
+    std::vector<ScriptCommand> commands;
+    std::string error;
+    std::string path = (dir / "out.json").string();
+    ASSERT_TRUE(parseScript("dump " + path + "\n", "s.txt", commands, error));
+    ScriptRunner runner(std::move(commands), "s.txt", 0.1f);
+    runner.setStateProvider([] { return std::string(R"({"stageNum": 12})"); });
+    EXPECT_EQ(runner.beforeFrame(error), ScriptRunner::Status::Finished) << error;
+
+    std::ifstream in(path);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    rapidjson::Document doc;
+    ASSERT_FALSE(doc.Parse(text.c_str()).HasParseError());
+    EXPECT_EQ(doc["state"]["stageNum"].GetInt(), 12);
+    const auto& node = doc["scene"]["children"][0];
+    EXPECT_STREQ(node["class"].GetString(), "FakeButton");
+    EXPECT_STREQ(node["name"].GetString(), "menu");
+    EXPECT_EQ(node["tag"].GetInt(), 7);
+    EXPECT_DOUBLE_EQ(node["position"][1].GetDouble(), 20);
+    EXPECT_STREQ(node["picture"].GetString(), "a.png");
+    EXPECT_FALSE(node["enabled"].GetBool());
+
+    commands.clear();
+    ASSERT_TRUE(parseScript("dump " + (dir / "missing" / "x.json").string() + "\n", "s.txt", commands, error));
+    ScriptRunner failing(std::move(commands), "s.txt", 0.1f);
+    EXPECT_EQ(failing.beforeFrame(error), ScriptRunner::Status::Failed);
+    EXPECT_NE(error.find("line 1: cannot write dump file"), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

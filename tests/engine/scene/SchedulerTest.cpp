@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Scheduler.h"
+#include "support/SceneFixture.h"
+
+using namespace eng;
+
+namespace {
+
+class Counter : public Node {
+public:
+    static Counter* create() {
+        auto* c = new Counter();
+        return finishCreate(c, true);
+    }
+    void update(float dt) override { ++updates; time += dt; }
+    int updates = 0;
+    float time = 0;
+};
+
+}  // namespace
+
+class SchedulerTest : public SceneFixture {
+protected:
+    Node* node() {
+        Node* n = Node::create();
+        scene->addChild(n);
+        return n;
+    }
+};
+
+struct TimerCase {
+    const char* name;
+    float interval;
+    unsigned repeat;
+    float delay;
+    std::vector<float> frames;      // frame times stepped
+    int expectedFires;
+};
+
+class TimerCountTest : public SchedulerTest, public ::testing::WithParamInterface<TimerCase> {};
+
+TEST_P(TimerCountTest, FiresAsOftenAsItsScheduleSays) {
+    const TimerCase& c = GetParam();
+    int fires = 0;
+    node()->schedule([&](float) { ++fires; }, c.interval, c.repeat, c.delay, "t");
+    for (float dt : c.frames) step(dt);
+    EXPECT_EQ(fires, c.expectedFires);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Schedules, TimerCountTest,
+    ::testing::Values(
+        TimerCase{"OnceAfterDelay", 0, 0, 1.0f, {0.5f, 0.49f, 0.02f, 1.0f, 1.0f}, 1},
+        TimerCase{"OnceNotBeforeItsTime", 0, 0, 1.0f, {0.5f, 0.49f}, 0},
+        // every 0.1 s, 25 repeats after the first run
+        TimerCase{"RepeatCountAfterTheFirstRun", 0.1f, 25, 0, std::vector<float>(40, 0.1f), 26},
+        TimerCase{"LongFrameFiresEveryWholeInterval", 0.1f, Scheduler::kRepeatForever, 0, {1.05f}, 10},
+        TimerCase{"LongFrameStopsAtTheRepeatCount", 0.1f, 4, 0, {10.0f}, 5},
+        TimerCase{"DelayThenInterval", 0.5f, 2, 1.0f, {1.0f, 0.5f, 0.5f, 0.5f}, 3},
+        TimerCase{"ZeroIntervalIsEveryFrame", 0, Scheduler::kRepeatForever, 0, {0.1f, 0.1f, 0.1f}, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SchedulerTest, ReschedulingAKeyReplacesTheTimer) {
+    std::string fired;
+    Node* n = node();
+    n->scheduleOnce([&](float) { fired += "a"; }, 1.0f, "key");
+    step(0.6f);
+    n->scheduleOnce([&](float) { fired += "b"; }, 1.0f, "key");
+    step(0.6f);
+    EXPECT_EQ(fired, "");
+    step(0.5f);
+    EXPECT_EQ(fired, "b");
+}
+
+TEST_F(SchedulerTest, UnschedulingInsideACallbackIsSafe) {
+    Node* n = node();
+    int a = 0, b = 0;
+    n->schedule([&](float) { ++a; n->unschedule("a"); n->unschedule("b"); }, 0.1f, "a");
+    n->schedule([&](float) { ++b; }, 0.1f, "b");
+    steps(5, 0.1f);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 0);    // unscheduled before its turn in the same frame
+}
+
+TEST_F(SchedulerTest, ANodeRemovedWhileScheduledNeverFires) {
+    Node* n = node();
+    int fires = 0;
+    n->scheduleOnce([&](float) { ++fires; }, 0.5f, "later");
+    Node* killer = node();
+    killer->scheduleOnce([&](float) { n->removeFromParent(); }, 0.2f, "kill");
+    steps(10, 0.1f);
+    EXPECT_EQ(fires, 0);
+}
+
+TEST_F(SchedulerTest, ACallbackMayRemoveItsOwnNode) {
+    Node* n = node();
+    int fires = 0;
+    n->schedule([&](float) { ++fires; n->removeFromParent(); }, 0.1f, "self");
+    steps(3, 0.1f);
+    EXPECT_EQ(fires, 1);
+}
+
+TEST_F(SchedulerTest, UpdatesRunBeforeTimersAndStopWhilePaused) {
+    Counter* c = Counter::create();
+    scene->addChild(c);
+    c->scheduleUpdate();
+    std::vector<int> seen;
+    c->schedule([&](float) { seen.push_back(c->updates); }, 0, "t");
+    step(0.1f);
+    EXPECT_EQ(seen, std::vector<int>{1});
+
+    Director::shared().pause();
+    steps(3, 0.1f);
+    EXPECT_EQ(c->updates, 1);
+    Director::shared().resume();
+    step(0.1f);
+    EXPECT_EQ(c->updates, 2);
+    EXPECT_FLOAT_EQ(c->time, 0.2f);
+}
+
+TEST_F(SchedulerTest, TimersOfANodeOutsideTheSceneWaitWithoutCountingTime) {
+    RefPtr<Node> n = Node::create();
+    int fires = 0;
+    n->scheduleOnce([&](float) { ++fires; }, 0.5f, "k");
+    steps(10, 0.1f);
+    EXPECT_EQ(fires, 0);
+    scene->addChild(n.get());
+    steps(4, 0.1f);
+    EXPECT_EQ(fires, 0);
+    steps(2, 0.1f);
+    EXPECT_EQ(fires, 1);
+}
