@@ -1,0 +1,7 @@
+#include "game/core/GameData.h"
+
+bool GameData::init() {
+    startStageNum = stageNum;
+    newRecordCnt = 0;
+    return true;
+}

@@ -1,0 +1,58 @@
+#include "platform/StaticUtils.h"
+
+#include <chrono>
+#include <cmath>
+#include <numbers>
+
+#include "engine/scene/Node.h"
+
+namespace {
+
+long long floorDiv(long long value, long long divisor) {
+    long long quotient = value / divisor;
+    return (value % divisor != 0 && value < 0) ? quotient - 1 : quotient;
+}
+
+}  // namespace
+
+eng::Vec2 StaticUtils::getAngleVector(float angle) {
+    constexpr float kDegToRad = static_cast<float>(std::numbers::pi / 180.0);
+    float r = (90.0f - angle) * kDegToRad;
+    return {std::cos(r), std::sin(r)};
+}
+
+float StaticUtils::GetRotation(eng::Vec2 a, eng::Vec2 b) {
+    double radians = std::atan2(static_cast<double>(a.y - b.y), static_cast<double>(b.x - a.x));
+    return static_cast<float>(radians * 180.0 / std::numbers::pi + 90.0);
+}
+
+std::string StaticUtils::numCovertDotString(long long number) {
+    // The magnitude in unsigned arithmetic, so even the most negative value keeps its digits.
+    unsigned long long magnitude = number < 0 ? 0ull - static_cast<unsigned long long>(number)
+                                              : static_cast<unsigned long long>(number);
+    std::string digits = std::to_string(magnitude);
+    std::string out;
+    out.reserve(digits.size() + digits.size() / 3 + 1);
+    if (number < 0) out += '-';
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
+void StaticUtils::stopSchesuleAllChild(eng::Node* node) {
+    if (!node) return;
+    node->unscheduleAllCallbacks();
+    node->stopAllActions();
+    for (eng::Node* child : node->getChildren()) stopSchesuleAllChild(child);
+}
+
+long long StaticUtils::getDayCnt(long long epochSeconds) { return floorDiv(epochSeconds, 24 * 60 * 60); }
+
+long long StaticUtils::getHourCnt(long long epochSeconds) { return floorDiv(epochSeconds, 60 * 60); }
+
+long long StaticUtils::getNowEpochSeconds() {
+    auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::seconds>(now).count();
+}
