@@ -1,0 +1,59 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "game/core/SingleTon.h"
+#include "userdata/WeaponData.h"
+
+struct sqlite3;
+
+// The player's SQLite database, "UserData.sqlite" in the writable directory: three tables of named
+// values (GAMESYSTEMTABLE, PLAYERDATATABLE, ETCDATATABLE) and WEAPONDATATABLE, one row per weapon type
+// 0-21. Every operation opens its own connection and closes it; values travel as bound parameters.
+// Failures are logged and the caller goes on: a failed read yields -1 (an empty list for weapons).
+class UserData : public SingleTon<UserData> {
+public:
+    // Checks the file is a sound SQLite database, then creates the tables and adds every missing seed
+    // row; stored rows are never touched. False (logged) when the database cannot be used at all.
+    bool init();
+
+    sqlite3* sqlistOpen();   // an open connection, or null (logged)
+    // Runs constant statement text as one batch; false (logged) when a statement fails.
+    bool sqliteDataExec(sqlite3* db, const char* sql, int (*callback)(void*, int, char**, char**), void* context);
+
+    // Row IDs by row name; 0, which matches no row, for an unknown name.
+    int getSystemDataTableId(const std::string& name) const;
+    int getPlayerDataTableId(const std::string& name) const;
+    int getEtcDataTableId(const std::string& name) const;
+
+    long long getSystemData(const std::string& name);
+    long long getPlayerData(const std::string& name);
+    long long getEtcData(const std::string& name);
+    void setSystemData(const std::string& name, long long value);
+    void setPlayerData(const std::string& name, long long value);
+    void setEtcData(const std::string& name, long long value);
+
+    // The weapon rows with IDs 0-21 in ID order, values as stored.
+    std::vector<WeaponData> getWeaponDataTable();
+    // Writes, in one transaction, the rows whose values differ from record n of the list (row ID n).
+    void setWeaponDataTable(const std::vector<WeaponData>& list);
+
+    void renewVersion();   // data version 1: nothing to migrate
+
+    std::string databasePath() const;
+
+private:
+    struct NamedTable;
+    static const NamedTable& systemTable();
+    static const NamedTable& playerTable();
+    static const NamedTable& etcTable();
+
+    void generateSystemDataTable();
+    void generateWeaponDataTable();
+    void generatePlayerDataTable();
+    void generateEtcDataTable();
+    void generateNamedTable(const NamedTable& table);
+    bool checkDatabase(sqlite3* db);
+    long long readValue(const NamedTable& table, const std::string& name);
+    void writeValue(const NamedTable& table, const std::string& name, long long value);
+};

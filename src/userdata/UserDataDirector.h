@@ -1,0 +1,33 @@
+#pragma once
+#include <memory>
+
+#include "game/core/SingleTon.h"
+#include "userdata/EtcDataManager.h"
+#include "userdata/PlayerDataManager.h"
+#include "userdata/SystemUserDataManager.h"
+#include "userdata/WeaponDataManager.h"
+
+// Creates the player database and the four data managers at launch and hands them out; every screen
+// reads and changes player data through them. The managers live until the process ends.
+class UserDataDirector : public SingleTon<UserDataDirector> {
+public:
+    // Prepares the database, creates and loads the managers, and gives a first launch (launch count 0)
+    // 30 shuriken fragments, saved at once. False, with the reason logged, when the database cannot be
+    // used; the game cannot run without it.
+    bool init();
+
+    virtual SystemUserDataManager* getSystemDataMng() { return systemDataMng.get(); }
+    virtual void setSystemDataMng(std::unique_ptr<SystemUserDataManager> mng) { systemDataMng = std::move(mng); }
+    virtual WeaponDataManager* getWeaponDataMng() { return weaponDataMng.get(); }
+    virtual void setWeaponDataMng(std::unique_ptr<WeaponDataManager> mng) { weaponDataMng = std::move(mng); }
+    virtual PlayerDataManager* getPlayerDataManager() { return playerDataManager.get(); }
+    virtual void setPlayerDataManager(std::unique_ptr<PlayerDataManager> mng) { playerDataManager = std::move(mng); }
+    virtual EtcDataManager* getEtcDataManager() { return etcDataManager.get(); }
+    virtual void setEtcDataManager(std::unique_ptr<EtcDataManager> mng) { etcDataManager = std::move(mng); }
+
+private:
+    std::unique_ptr<SystemUserDataManager> systemDataMng;
+    std::unique_ptr<WeaponDataManager> weaponDataMng;
+    std::unique_ptr<PlayerDataManager> playerDataManager;
+    std::unique_ptr<EtcDataManager> etcDataManager;
+};

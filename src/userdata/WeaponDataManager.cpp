@@ -1,0 +1,83 @@
+#include "userdata/WeaponDataManager.h"
+
+#include "data/LevelDataUtil.h"
+#include "data/WeaponStaticUtils.h"
+#include "userdata/LoadedValue.h"
+#include "userdata/UserData.h"
+
+namespace {
+
+// Rows are found by position, so each must hold its own type; unlock is 0 or 1.
+void mendLoaded(WeaponData& record, long long position) {
+    const std::string row = "WEAPONDATATABLE row " + std::to_string(position);
+    record.type = LoadedValue::inRange(row + " type", record.type.getData(), position, position, position);
+    record.unlock = LoadedValue::inRange(row + " unlock", record.unlock.getData(), 0, 1, 1);
+    record.level = LoadedValue::atLeast(row + " level", record.level.getData(), 0);
+    record.fragCnt = LoadedValue::atLeast(row + " fragcnt", record.fragCnt.getData(), 0);
+}
+
+}  // namespace
+
+bool WeaponDataManager::init() {
+    dataVec.clear();
+    loadData();
+    setFirstData();
+    return true;
+}
+
+void WeaponDataManager::loadData() {
+    std::vector<std::unique_ptr<WeaponData>> list;
+    for (WeaponData& stored : UserData::getInstance()->getWeaponDataTable()) {
+        auto record = std::make_unique<WeaponData>(stored);
+        mendLoaded(*record, static_cast<long long>(list.size()));
+        record->initIsShowNew();
+        list.push_back(std::move(record));
+    }
+    dataVec = std::move(list);
+}
+
+void WeaponDataManager::saveData() {
+    std::vector<WeaponData> copy;
+    copy.reserve(dataVec.size());
+    for (const auto& record : dataVec) copy.push_back(*record);
+    UserData::getInstance()->setWeaponDataTable(copy);
+}
+
+WeaponData* WeaponDataManager::getWeaponData(int type) {
+    for (const auto& record : dataVec) {
+        if (record->type.getData() == type) return record.get();
+    }
+    return nullptr;
+}
+
+long long WeaponDataManager::totalUpgradeFragCnt(bool shurikens) {
+    long long total = 0;
+    for (const auto& record : dataVec) {
+        const int type = static_cast<int>(record->type.getData());
+        if (WeaponStaticUtils::isShurikenType(type) != shurikens) continue;
+        const long long level = record->level.getData();
+        for (long long i = 0; i < level; ++i) total += LevelDataUtil::getWeaponUpgradeFragCnt(type, static_cast<int>(i));
+    }
+    return total;
+}
+
+long long WeaponDataManager::getTotalUpgradeShurikenFragCnt() { return totalUpgradeFragCnt(true); }
+long long WeaponDataManager::getTotalUpgradeKnifeFragCnt() { return totalUpgradeFragCnt(false); }
+
+void WeaponDataManager::setFirstData() {
+    WeaponData* first = getWeaponData(0);
+    if (first == nullptr || first->unlock.getData() != 0) return;
+    first->unLock();
+    first->setLevel(0);
+    first->setIsShowNew(false);
+    saveData();
+}
+
+std::vector<WeaponData*> WeaponDataManager::getDataVec() {
+    std::vector<WeaponData*> list;
+    list.reserve(dataVec.size());
+    for (const auto& record : dataVec) list.push_back(record.get());
+    return list;
+}
+
+void WeaponDataManager::setDataVec(std::vector<std::unique_ptr<WeaponData>> list) { dataVec = std::move(list); }

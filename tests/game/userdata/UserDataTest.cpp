@@ -1,0 +1,239 @@
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "UserDataFixture.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+class UserDataTest : public UserDataFixture {
+protected:
+    UserData& data = *UserData::getInstance();
+
+    // "ID|NAME|DATA" rows of a named-value table, in ID order.
+    std::string namedRows(const std::string& table) {
+        return query("select group_concat(ID || '|' || NAME || '|' || DATA, ' ') from (select * from " + table +
+                     " order by ID)");
+    }
+    std::string weaponRows() {
+        return query("select group_concat(ID || ':' || type || ',' || unlock || ',' || level || ',' || fragcnt, ' ') "
+                     "from (select * from WEAPONDATATABLE order by ID)");
+    }
+    static std::string seededWeaponRows(int from = 0) {
+        std::string rows;
+        for (int i = from; i < 22; ++i) rows += (rows.empty() ? "" : " ") + std::to_string(i) + ":" + std::to_string(i) + ",0,0,0";
+        return rows;
+    }
+    // Column name, declared type, not-null and primary-key flags of every column.
+    std::string columns(const std::string& table) {
+        return query("select group_concat(name || ' ' || type || ' ' || \"notnull\" || ' ' || pk, ', ') from "
+                     "pragma_table_info('" + table + "')");
+    }
+};
+
+const char* kSystemSeeds = "1|SYSTEMVERSION|1 2|SYSTEMRUNCNT|0 3|SYSTEMDAYCNT|0";
+const char* kPlayerSeeds = "1|PLAYERSHURIKENFRAGCNT|0 2|KNIFEFRAGCNT|0 3|GEMCNT|0 4|PLAYERMAXSTAGE|0";
+const char* kEtcSeeds =
+    "1|ETCARROWUPGRADE|1 2|ETCTHREEARROWPASSIVE|0 3|ETCTALLBARPASSIVE|0 4|ETCBIGARROWPASSIVE|0 "
+    "5|ETCTHREETIMEBARPASSIVE|0 6|ETCKNIFEPOWERPASSIVE|0 7|ETCSHURIKENPOWERPASSIVE|0";
+
+TEST_F(UserDataTest, FirstInitCreatesTheFourTablesWithTheirColumnsAndSeeds) {
+    ASSERT_TRUE(data.init());
+    EXPECT_EQ(query("select group_concat(name, ' ') from (select name from sqlite_master where type = 'table' "
+                    "order by name)"),
+              "ETCDATATABLE GAMESYSTEMTABLE PLAYERDATATABLE WEAPONDATATABLE");
+    for (const char* table : {"GAMESYSTEMTABLE", "PLAYERDATATABLE", "ETCDATATABLE"}) {
+        EXPECT_EQ(columns(table), "ID INT 1 1, NAME TEXT 1 0, DATA INT 1 0") << table;
+    }
+    EXPECT_EQ(columns("WEAPONDATATABLE"), "ID INT 0 1, type INT 0 0, unlock INT 0 0, level INT 0 0, fragcnt INT 0 0");
+    EXPECT_EQ(namedRows("GAMESYSTEMTABLE"), kSystemSeeds);
+    EXPECT_EQ(namedRows("PLAYERDATATABLE"), kPlayerSeeds);
+    EXPECT_EQ(namedRows("ETCDATATABLE"), kEtcSeeds);
+    EXPECT_EQ(weaponRows(), seededWeaponRows());
+}
+
+TEST_F(UserDataTest, LaterInitsKeepEveryStoredValueAndReportNoError) {
+    ASSERT_TRUE(data.init());
+    sql("update GAMESYSTEMTABLE set DATA = 5 where ID = 2; update PLAYERDATATABLE set DATA = 77 where ID = 3;"
+        "update ETCDATATABLE set DATA = 0 where ID = 1; update WEAPONDATATABLE set unlock = 1, level = 4 where ID = 3;");
+    const std::string before = namedRows("GAMESYSTEMTABLE") + namedRows("PLAYERDATATABLE") + namedRows("ETCDATATABLE") +
+                               weaponRows();
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(data.init());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(namedRows("GAMESYSTEMTABLE") + namedRows("PLAYERDATATABLE") + namedRows("ETCDATATABLE") + weaponRows(),
+              before);
+    EXPECT_THAT(before, HasSubstr("2|SYSTEMRUNCNT|5"));
+}
+
+TEST_F(UserDataTest, RowsMissingFromAnExistingFileComeBackWithTheirSeedAlone) {
+    ASSERT_TRUE(data.init());
+    sql("update PLAYERDATATABLE set DATA = 40 where ID = 1; delete from PLAYERDATATABLE where ID = 3;"
+        "delete from WEAPONDATATABLE where ID = 5 or ID >= 20; update WEAPONDATATABLE set level = 2 where ID = 6;");
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(data.init());
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, HasSubstr("PLAYERDATATABLE had no row 3 (GEMCNT)"));
+    EXPECT_THAT(log, HasSubstr("WEAPONDATATABLE had no row 5"));
+    EXPECT_EQ(namedRows("PLAYERDATATABLE"), "1|PLAYERSHURIKENFRAGCNT|40 2|KNIFEFRAGCNT|0 3|GEMCNT|0 4|PLAYERMAXSTAGE|0");
+    std::string expected = seededWeaponRows();
+    expected.replace(expected.find("6:6,0,0,0"), 9, "6:6,0,2,0");
+    EXPECT_EQ(weaponRows(), expected);
+    // A restored row sits where its ID says, so reading by position finds it.
+    const std::vector<WeaponData> list = data.getWeaponDataTable();
+    ASSERT_EQ(list.size(), 22u);
+    for (size_t i = 0; i < list.size(); ++i) EXPECT_EQ(list[i].type.getData(), static_cast<long long>(i));
+}
+
+TEST_F(UserDataTest, AWeaponTableOfTwentyRowsGetsRowsTwentyAndTwentyOneBack) {
+    ASSERT_TRUE(data.init());
+    sql("delete from WEAPONDATATABLE where ID >= 20; update WEAPONDATATABLE set unlock = 1 where ID = 19;");
+    ASSERT_TRUE(data.init());
+    EXPECT_EQ(number("select count(*) from WEAPONDATATABLE"), 22);
+    EXPECT_EQ(query("select type || ',' || unlock || ',' || level || ',' || fragcnt from WEAPONDATATABLE where ID = 19"),
+              "19,1,0,0");
+    EXPECT_EQ(query("select group_concat(ID || ':' || type, ' ') from WEAPONDATATABLE where ID >= 20"), "20:20 21:21");
+}
+
+TEST_F(UserDataTest, NamedValuesReadAndWriteByRowName) {
+    ASSERT_TRUE(data.init());
+    EXPECT_EQ(data.getSystemDataTableId("SYSTEMDAYCNT"), 3);
+    EXPECT_EQ(data.getPlayerDataTableId("PLAYERMAXSTAGE"), 4);
+    EXPECT_EQ(data.getEtcDataTableId("ETCSHURIKENPOWERPASSIVE"), 7);
+    EXPECT_EQ(data.getEtcDataTableId("GEMCNT"), 0);
+
+    data.setEtcData("ETCTALLBARPASSIVE", -5);
+    EXPECT_EQ(data.getEtcData("ETCTALLBARPASSIVE"), -5);
+    data.setPlayerData("GEMCNT", 1LL << 40);
+    EXPECT_EQ(data.getPlayerData("GEMCNT"), 1LL << 40);
+    EXPECT_EQ(number("select DATA from PLAYERDATATABLE where ID = 3"), 1LL << 40);
+    data.setSystemData("SYSTEMRUNCNT", 9);
+    EXPECT_EQ(data.getSystemData("SYSTEMRUNCNT"), 9);
+
+    // An unknown name matches no row: reads give -1 and writes change nothing.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(data.getPlayerData("GEMS"), -1);
+    data.setPlayerData("1 or 1=1", 123);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("PLAYERDATATABLE has no row named \"1 or 1=1\""));
+    EXPECT_EQ(namedRows("PLAYERDATATABLE"),
+              "1|PLAYERSHURIKENFRAGCNT|0 2|KNIFEFRAGCNT|0 3|GEMCNT|1099511627776 4|PLAYERMAXSTAGE|0");
+}
+
+TEST_F(UserDataTest, WritingTheWeaponTableUpdatesOnlyTheRowsThatDiffer) {
+    ASSERT_TRUE(data.init());
+    logWeaponUpdates();
+    std::vector<WeaponData> list = data.getWeaponDataTable();
+    ASSERT_EQ(list.size(), 22u);
+
+    data.setWeaponDataTable(list);
+    EXPECT_EQ(weaponUpdates(), "");
+
+    list[7].sumLevel(1);
+    list[7].setUnLock(1);
+    data.setWeaponDataTable(list);
+    EXPECT_EQ(weaponUpdates(), "7");
+    EXPECT_EQ(query("select type || ',' || unlock || ',' || level || ',' || fragcnt from WEAPONDATATABLE where ID = 7"),
+              "7,1,1,0");
+}
+
+TEST_F(UserDataTest, AFileThatIsNotASoundDatabaseIsRefusedAndLeftAsItIs) {
+    // A real database cut in half: its first page survives, the tables behind it do not.
+    ASSERT_TRUE(data.init());
+    sql("create table filler(x TEXT); insert into filler select hex(randomblob(900)) from "
+        "(with recursive n(i) as (select 1 union all select i + 1 from n where i < 40) select i from n);");
+    const std::string whole = readFile(dbPath);
+    ASSERT_GT(whole.size(), 8192u);
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"text", "These are the player's notes, not a database.\n"},
+        {"binary", std::string(5000, '\x7f')},
+        {"truncated", whole.substr(0, whole.size() / 2)},
+        {"header only", whole.substr(0, 60)},
+    };
+    for (const auto& c : cases) {
+        writeFile(dbPath, c.bytes);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(data.init()) << c.what;
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(log, HasSubstr("Can't open database: " + dbPath)) << c.what;
+        EXPECT_EQ(readFile(dbPath), c.bytes) << c.what;
+    }
+}
+
+TEST_F(UserDataTest, ADatabaseThatCannotBeOpenedIsRefused) {
+    std::filesystem::create_directory(dbPath);   // a directory where the file should be
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(data.init());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("Can't open database: " + dbPath));
+    EXPECT_TRUE(data.getWeaponDataTable().empty());
+    EXPECT_EQ(data.getSystemData("SYSTEMRUNCNT"), -1);
+}
+
+// Makes the file unwritable even for root (the immutable flag), or says why it cannot.
+class ReadOnlyFile {
+public:
+    explicit ReadOnlyFile(const std::string& path) : path_(path) {
+        std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                               std::filesystem::perms::others_read);
+        if (access(path.c_str(), W_OK) != 0) return;
+        immutable_ = setImmutable(true);
+    }
+    ~ReadOnlyFile() {
+        if (immutable_) setImmutable(false);
+    }
+    bool ok() const { return access(path_.c_str(), W_OK) != 0 || immutable_; }
+
+private:
+    bool setImmutable(bool on) {
+        const int fd = open(path_.c_str(), O_RDONLY);
+        if (fd < 0) return false;
+        int flags = 0;
+        bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        close(fd);
+        return done;
+    }
+
+    std::string path_;
+    bool immutable_ = false;
+};
+
+TEST_F(UserDataTest, AReadOnlyDatabaseIsReadWhileFailedWritesAreReported) {
+    ASSERT_TRUE(data.init());
+    data.setPlayerData("GEMCNT", 250);
+    ReadOnlyFile readOnly(dbPath);
+    if (!readOnly.ok()) GTEST_SKIP() << "cannot make " << dbPath << " read-only here";
+
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(data.init());
+    data.setPlayerData("GEMCNT", 10);
+    std::vector<WeaponData> list = data.getWeaponDataTable();
+    ASSERT_EQ(list.size(), 22u);
+    list[0].setLevel(3);
+    data.setWeaponDataTable(list);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, HasSubstr(dbPath + " is read-only"));
+    EXPECT_THAT(log, HasSubstr("SQL error: attempt to write a readonly database (saving 10 in PLAYERDATATABLE row GEMCNT"));
+    EXPECT_EQ(data.getPlayerData("GEMCNT"), 250);
+    EXPECT_EQ(data.getWeaponDataTable()[0].level.getData(), 0);
+}
+
+}  // namespace
