@@ -1,0 +1,256 @@
+// PhysicsWorld on a cpSpace. One default collision handler applies the mask rules and hands
+// reported contacts to the scene's listeners; an arbiter's user data marks it as reported.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/physics/ContactDispatcher.h"
+#include "engine/physics/PhysicsContact.h"
+#include "engine/physics/chipmunk/Native.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+
+namespace eng {
+
+namespace {
+
+char reportedMark;
+void* const kReported = &reportedMark;
+
+}  // namespace
+
+struct PhysicsWorld::Callbacks {
+    static PhysicsContact contactOf(cpArbiter* arb) {
+        CP_ARBITER_GET_SHAPES(arb, a, b);
+        return {static_cast<PhysicsShape*>(cpShapeGetUserData(a)), static_cast<PhysicsShape*>(cpShapeGetUserData(b))};
+    }
+    static PhysicsWorld* worldOf(cpDataPointer data) { return static_cast<PhysicsWorld*>(data); }
+    static bool reported(cpArbiter* arb) { return cpArbiterGetUserData(arb) == kReported; }
+
+    static cpBool begin(cpArbiter* arb, cpSpace*, cpDataPointer data) {
+        PhysicsContact contact = contactOf(arb);
+        const PhysicsBody& a = *contact.getBodyA();
+        const PhysicsBody& b = *contact.getBodyB();
+        cpArbiterSetUserData(arb, nullptr);
+        if (!a.isDynamic() && !b.isDynamic()) return cpFalse;     // nothing could move apart
+        if (!PhysicsBody::reportsContact(a, b)) return PhysicsBody::collides(a, b);
+        cpArbiterSetUserData(arb, kReported);
+        bool answer = worldOf(data)->dispatch(Phase::Begin, contact);
+        return PhysicsBody::collides(a, b) && answer;      // the listeners may have changed the masks
+    }
+    static cpBool preSolve(cpArbiter* arb, cpSpace*, cpDataPointer data) {
+        PhysicsContact contact = contactOf(arb);
+        // Masks may have changed since begin.
+        bool collide = PhysicsBody::collides(*contact.getBodyA(), *contact.getBodyB());
+        if (!reported(arb)) return collide;
+        bool answer = worldOf(data)->dispatch(Phase::PreSolve, contact);
+        return collide && answer;
+    }
+    static void postSolve(cpArbiter* arb, cpSpace*, cpDataPointer data) {
+        if (!reported(arb)) return;
+        PhysicsContact contact = contactOf(arb);
+        worldOf(data)->dispatch(Phase::PostSolve, contact);
+    }
+    static void separate(cpArbiter* arb, cpSpace*, cpDataPointer data) {
+        if (!reported(arb)) return;
+        PhysicsContact contact = contactOf(arb);
+        worldOf(data)->dispatch(Phase::Separate, contact);
+    }
+};
+
+PhysicsWorld::PhysicsWorld(Scene* scene) : scene_(scene), native_(std::make_unique<Native>()) {
+    // Chipmunk's defaults (10 iterations, slop 0.1, bias 0.9^60) keep elastic, frictionless bodies at
+    // their speed: overlap is corrected through a separate bias velocity that never feeds the real one.
+    cpSpace* space = native_->space = cpSpaceNew();
+    cpCollisionHandler* handler = cpSpaceAddDefaultCollisionHandler(space);
+    handler->beginFunc = Callbacks::begin;
+    handler->preSolveFunc = Callbacks::preSolve;
+    handler->postSolveFunc = Callbacks::postSolve;
+    handler->separateFunc = Callbacks::separate;
+    handler->userData = this;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    silent_ = true;
+    std::vector<PhysicsBody*> bodies = bodies_;
+    for (PhysicsBody* body : bodies) remove(body);
+    pending_.clear();
+    cpSpaceFree(native_->space);
+}
+
+void PhysicsWorld::setGravity(Vec2 gravity) {
+    gravity_ = gravity;
+    cpSpaceSetGravity(native_->space, toCp(gravity));
+}
+
+// ---- changes, now or after the step ----
+
+bool PhysicsWorld::locked() const { return stepping_ || draining_ || cpSpaceIsLocked(native_->space); }
+
+void PhysicsWorld::request(Op op, PhysicsBody* body) {
+    // The node is held too: a node removed from its tree in a callback must outlive the step.
+    pending_.push_back({op, body, body->getNode()});
+    if (!locked()) drain();
+}
+
+void PhysicsWorld::drain() {
+    draining_ = true;
+    // Applying a change can call back (a removal reports its separations) and queue more.
+    for (size_t i = 0; i < pending_.size(); ++i) {
+        Pending p = pending_[i];
+        apply(p.op, p.body.get());
+    }
+    pending_.clear();
+    draining_ = false;
+}
+
+void PhysicsWorld::apply(Op op, PhysicsBody* body) {
+    switch (op) {
+        case Op::Add: {
+            Node* node = body->getNode();
+            if (body->enabled_ && node && node->isRunning() && node->getScene() == scene_) add(body);
+            break;
+        }
+        case Op::Remove: remove(body); break;
+        case Op::SetType: body->applyType(); break;
+    }
+}
+
+void PhysicsWorld::add(PhysicsBody* body) {
+    cpSpace* space = native_->space;
+    cpBody* native = body->native_->body;
+    if (body->spaceWorld_ == this) {        // already in: add the shapes it gained meanwhile
+        for (auto& shape : body->shapes_)
+            if (!cpSpaceContainsShape(space, shape->native_->shape)) cpSpaceAddShape(space, shape->native_->shape);
+        return;
+    }
+    if (body->spaceWorld_) return;
+    body->spaceWorld_ = this;
+    place(body, true);
+    cpSpaceAddBody(space, native);
+    for (auto& shape : body->shapes_) cpSpaceAddShape(space, shape->native_->shape);
+    bodies_.push_back(body);
+}
+
+void PhysicsWorld::remove(PhysicsBody* body) {
+    if (body->spaceWorld_ != this) return;
+    cpSpace* space = native_->space;
+    // Removing a shape reports the separations of its contacts.
+    for (auto& shape : body->shapes_)
+        if (cpSpaceContainsShape(space, shape->native_->shape)) cpSpaceRemoveShape(space, shape->native_->shape);
+    cpSpaceRemoveBody(space, body->native_->body);
+    body->spaceWorld_ = nullptr;
+    bodies_.erase(std::find(bodies_.begin(), bodies_.end(), body));
+}
+
+// ---- following nodes ----
+
+namespace {
+
+Vec2 anchorInPoints(const Node* node) {
+    return {node->getAnchorPoint().x * node->getContentSize().width,
+            node->getAnchorPoint().y * node->getContentSize().height};
+}
+
+}  // namespace
+
+void PhysicsWorld::place(PhysicsBody* body, bool force) {
+    PhysicsBody::Native& n = *body->native_;
+    const Node* node = body->getNode();
+    Affine m = node->nodeToWorldTransform();
+    Vec2 origin = m.apply(anchorInPoints(node) + body->offset_);
+    Vec2 scale{m.a, m.d};
+    float angle = 0;
+    if (m.b != 0 || m.c != 0 || m.a < 0) {
+        scale.x = std::hypot(m.a, m.b);
+        scale.y = scale.x > 0 ? (m.a * m.d - m.b * m.c) / scale.x : 0;
+        angle = std::atan2(m.b, m.a);   // Chipmunk turns counter-clockwise, nodes clockwise
+    }
+    bool rescaled = body->rescale(scale);
+    if (force || rescaled || origin != n.placedOrigin || angle != n.placedAngle) {
+        n.placedOrigin = origin;
+        n.placedAngle = angle;
+        cpBodySetAngle(n.body, angle);
+        cpBodySetPosition(n.body, toCp(origin));
+        // Chipmunk re-indexes moving bodies itself, the others only when told.
+        if (cpBodyGetType(n.body) != CP_BODY_TYPE_DYNAMIC && cpSpaceContainsBody(native_->space, n.body))
+            cpSpaceReindexShapesForBody(native_->space, n.body);
+    }
+    n.positionBeforeStep = cpBodyGetPosition(n.body);
+}
+
+void PhysicsWorld::carryNode(PhysicsBody* body) {
+    PhysicsBody::Native& n = *body->native_;
+    cpVect p = cpBodyGetPosition(n.body);
+    if (cpveql(p, n.positionBeforeStep)) return;
+    Node* node = body->getNode();
+    Node* parent = node->getParent();
+    Affine parentWorld = parent ? parent->nodeToWorldTransform() : Affine{};
+    Vec2 anchor = anchorInPoints(node);
+    Vec2 nodeOrigin = (parentWorld * node->nodeToParentTransform()).apply(anchor + body->offset_);
+    if (nodeOrigin != n.placedOrigin) {     // code moved the node during the step: it wins
+        place(body, true);
+        return;
+    }
+    // The node's position is where its anchor sits; the body's origin is offset from it.
+    Affine local = node->nodeToParentTransform();
+    Vec2 off = body->offset_;
+    Vec2 turnedOffset{local.a * off.x + local.c * off.y, local.b * off.x + local.d * off.y};
+    node->setPosition(parentWorld.inverse().apply(fromCp(p)) - turnedOffset);
+    n.placedOrigin = (parentWorld * node->nodeToParentTransform()).apply(anchor + off);
+}
+
+// ---- stepping ----
+
+void PhysicsWorld::step(float dt) {
+    if (!(dt > 0)) return;
+    refreshListeners();
+    for (PhysicsBody* body : bodies_) place(body, false);
+    stepping_ = true;
+    cpSpaceStep(native_->space, dt);
+    stepping_ = false;
+    draining_ = true;   // a node moved by its body changes nothing in the world
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        PhysicsBody* body = bodies_[i];
+        if (body->dynamic_ && body->enabled_ && body->getNode()) carryNode(body);
+    }
+    draining_ = false;
+    drain();
+}
+
+// ---- contacts ----
+
+void PhysicsWorld::refreshListeners() {
+    ContactDispatcher& dispatcher = ContactDispatcher::shared();
+    listeners_ = dispatcher.listenersFor(scene_);
+    listenersVersion_ = dispatcher.version();
+}
+
+bool PhysicsWorld::dispatch(Phase phase, PhysicsContact& contact) {
+    if (silent_ || !scene_->isRunning()) return true;
+    if (listenersVersion_ != ContactDispatcher::shared().version()) refreshListeners();
+    bool wasDraining = draining_;
+    draining_ = true;       // whatever the listeners change waits for the current operation
+    bool answer = true;
+    std::vector<RefPtr<ContactListener>> listeners = listeners_;
+    for (auto& listener : listeners) {
+        switch (phase) {
+            case Phase::Begin:
+                if (listener->onContactBegin) answer = listener->onContactBegin(contact) && answer;
+                break;
+            case Phase::PreSolve:
+                if (listener->onContactPreSolve) answer = listener->onContactPreSolve(contact) && answer;
+                break;
+            case Phase::PostSolve:
+                if (listener->onContactPostSolve) listener->onContactPostSolve(contact);
+                break;
+            case Phase::Separate:
+                if (listener->onContactSeparate) listener->onContactSeparate(contact);
+                break;
+        }
+    }
+    draining_ = wasDraining;
+    return answer;
+}
+
+}  // namespace eng
