@@ -2,7 +2,21 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
+
 namespace eng {
+
+bool Action::acceptsAsStep(const Action* action, const char* container) {
+    if (!action) {
+        log(LogLevel::Error, "%s: an action it was given is missing (null)", container);
+        return false;
+    }
+    if (!action->isFinite()) {
+        log(LogLevel::Error, "%s: an action it was given never ends (repeat forever); run that one on its own", container);
+        return false;
+    }
+    return true;
+}
 
 ActionInterval::ActionInterval(float duration) { duration_ = std::max(0.0f, duration); }
 

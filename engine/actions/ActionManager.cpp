@@ -22,6 +22,7 @@ void ActionManager::addAction(Action* action, Node* target) {
 void ActionManager::kill(Entry* entry) {
     if (entry->dead) return;
     entry->dead = true;
+    entry->action->detach();
     auto it = byTarget_.find(entry->target);
     if (it == byTarget_.end()) return;
     std::erase(it->second, entry);
@@ -53,7 +54,10 @@ void ActionManager::removeAllActionsFromTarget(const Node* target) {
     if (it == byTarget_.end()) return;
     std::vector<Entry*> list = std::move(it->second);
     byTarget_.erase(it);
-    for (Entry* e : list) e->dead = true;
+    for (Entry* e : list) {
+        e->dead = true;
+        e->action->detach();
+    }
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {

@@ -1,0 +1,10 @@
+#include "engine/actions/EaseQuarticOut.h"
+
+namespace eng {
+
+float EaseQuarticOut::ease(float t) const {
+    float u = 1 - t;
+    return 1 - u * u * u * u;
+}
+
+}  // namespace eng
