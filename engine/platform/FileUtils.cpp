@@ -1,0 +1,200 @@
+#include "engine/platform/FileUtils.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/base/Log.h"
+
+#ifndef ENG_BUILD_DIR
+#define ENG_BUILD_DIR "build"
+#endif
+
+namespace eng {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string withSlash(std::string dir) {
+    if (dir.empty() || dir.back() != '/') dir += '/';
+    return dir;
+}
+
+std::string absoluteDir(const std::string& dir) {
+    std::error_code ec;
+    fs::path path = fs::absolute(dir, ec);
+    return withSlash(ec ? dir : path.lexically_normal().string());
+}
+
+std::string defaultWritableDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') return std::string(xdg) + "/skirmora";   // relative values are invalid
+    const char* home = std::getenv("HOME");
+    if (!home || !home[0]) {
+        const passwd* user = getpwuid(getuid());
+        home = user ? user->pw_dir : "/tmp";
+    }
+    return std::string(home) + "/.local/share/skirmora";
+}
+
+std::string programDir() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : withSlash(exe.parent_path().string());
+}
+
+std::string systemError(int code) { return std::strerror(code); }
+
+bool fail(std::string* error, const std::string& message) {
+    if (error) *error = message;
+    return false;
+}
+
+// Writes everything, retrying short writes and interruptions.
+bool writeAll(int fd, const uint8_t* data, size_t size) {
+    while (size > 0) {
+        ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+FileUtils& FileUtils::shared() {
+    static FileUtils instance;
+    return instance;
+}
+
+FileUtils::FileUtils() {
+    setWritablePath("");
+    setAssetRoot("");
+}
+
+void FileUtils::setWritablePath(const std::string& dir) {
+    writablePath_ = absoluteDir(dir.empty() ? defaultWritableDir() : dir);
+    writableReady_ = false;
+}
+
+const std::string& FileUtils::getWritablePath() {
+    if (writableReady_) return writablePath_;
+    writableReady_ = true;
+    std::error_code ec;
+    fs::create_directories(writablePath_, ec);
+    if (ec || !isDirectoryExist(writablePath_)) {
+        std::string reason = ec ? ec.message() : "it exists and is not a directory";
+        logOnce(LogLevel::Error, "writable " + writablePath_,
+                "cannot create the writable directory \"" + writablePath_ + "\": " + reason +
+                    "; player data cannot be saved");
+    }
+    return writablePath_;
+}
+
+void FileUtils::setAssetRoot(const std::string& dir) {
+    assetRoot_ = absoluteDir(dir.empty() ? findShippedFile("assets") : dir);
+}
+
+const std::string& FileUtils::getAssetRoot() const { return assetRoot_; }
+
+std::string FileUtils::fullPathForAsset(const std::string& relative) const {
+    if (!relative.empty() && relative[0] == '/') return relative;
+    return assetRoot_ + relative;
+}
+
+std::string FileUtils::findShippedFile(const std::string& name) const {
+    std::string dir = programDir();
+    std::error_code ec;
+    if (!dir.empty() && fs::exists(dir + name, ec)) return dir + name;
+    return withSlash(ENG_BUILD_DIR) + name;
+}
+
+bool FileUtils::isFileExist(const std::string& path) const {
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool FileUtils::isDirectoryExist(const std::string& path) const {
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::optional<std::vector<uint8_t>> FileUtils::readBytes(const std::string& path, std::string* error) const {
+    if (error) error->clear();
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT && errno != ENOTDIR) fail(error, "cannot read \"" + path + "\": " + systemError(errno));
+        return std::nullopt;
+    }
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        fail(error, "cannot read \"" + path + "\": not a regular file");
+        return std::nullopt;
+    }
+    std::vector<uint8_t> bytes;
+    bytes.reserve(static_cast<size_t>(info.st_size));
+    uint8_t buffer[65536];
+    for (;;) {
+        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            int code = errno;
+            ::close(fd);
+            fail(error, "cannot read \"" + path + "\": " + systemError(code));
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        bytes.insert(bytes.end(), buffer, buffer + got);
+    }
+    ::close(fd);
+    return bytes;
+}
+
+std::optional<std::string> FileUtils::readText(const std::string& path, std::string* error) const {
+    auto bytes = readBytes(path, error);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
+}
+
+bool FileUtils::writeFile(const std::string& path, const void* data, size_t size, std::string* error) {
+    std::string temp = path + ".tmp.XXXXXX";
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) return fail(error, "cannot write \"" + path + "\": " + systemError(errno));
+
+    bool written = writeAll(fd, static_cast<const uint8_t*>(data), size) && ::fsync(fd) == 0;
+    int code = errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        code = errno;
+    }
+    if (written && ::rename(temp.c_str(), path.c_str()) != 0) {
+        written = false;
+        code = errno;
+    }
+    if (!written) {
+        ::unlink(temp.c_str());
+        return fail(error, "cannot write \"" + path + "\": " + systemError(code));
+    }
+    // The rename itself reaches the disk only with its directory.
+    std::string parent = fs::path(path).parent_path().string();
+    int dir = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+}  // namespace eng

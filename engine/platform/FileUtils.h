@@ -1,0 +1,57 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// Where the game's files live and how they are read and written. Main thread only.
+// Paths given to the read and write calls are used as they are (absolute, or relative to the
+// working directory); fullPathForAsset turns an asset name into a full path.
+class FileUtils {
+public:
+    static FileUtils& shared();
+
+    // The player's data directory. "" = $XDG_DATA_HOME/skirmora, else ~/.local/share/skirmora.
+    // A relative directory is taken from the working directory at the time of the call.
+    void setWritablePath(const std::string& dir);
+    // Ends with '/'. Created (with its parents) on first use; a directory that cannot be created is
+    // reported once, naming it, and the path is still returned so that callers fail by themselves.
+    const std::string& getWritablePath();
+
+    // "" = the "assets" directory beside the running program, else <build dir>/assets.
+    void setAssetRoot(const std::string& dir);
+    const std::string& getAssetRoot() const;                          // ends with '/'
+    std::string fullPathForAsset(const std::string& relative) const;  // absolute paths pass through
+
+    // A file or directory shipped with the program: `name` beside the running program, else in the
+    // build tree; the build-tree path when neither exists.
+    std::string findShippedFile(const std::string& name) const;
+
+    bool isFileExist(const std::string& path) const;        // a regular file
+    bool isDirectoryExist(const std::string& path) const;
+
+    // The whole file, or nothing. A missing file (or directory on its path) leaves *error empty (callers probe for optional
+    // files); any other failure is described there, naming the file.
+    std::optional<std::vector<uint8_t>> readBytes(const std::string& path, std::string* error = nullptr) const;
+    std::optional<std::string> readText(const std::string& path, std::string* error = nullptr) const;
+
+    // Replaces the file whole and atomically: a temporary file beside it is written, flushed to disk
+    // and renamed over it, so readers and crashes see the old or the new content, never a mixture.
+    // The directory must exist. False with a message naming the file and the reason.
+    bool writeFile(const std::string& path, const void* data, size_t size, std::string* error = nullptr);
+    bool writeFile(const std::string& path, const std::string& text, std::string* error = nullptr) {
+        return writeFile(path, text.data(), text.size(), error);
+    }
+
+private:
+    FileUtils();
+
+    std::string writablePath_;
+    bool writableReady_ = false;
+    std::string assetRoot_;
+};
+
+}  // namespace eng

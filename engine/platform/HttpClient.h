@@ -1,0 +1,53 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// Asynchronous HTTP GET, driven from the frame loop; main thread only. Transfers run inside poll()
+// without blocking, and every callback runs from a later poll(), on the thread that calls it, once.
+// TLS certificates and host names are verified; only http and https are spoken (redirects too).
+class HttpClient {
+public:
+    using Callback = std::function<void(bool success, const std::vector<uint8_t>& body)>;
+
+    static constexpr size_t kMaxBodySize = 4 * 1024 * 1024;   // a larger body is a failure
+
+    static HttpClient& shared();
+
+    // success = transfer complete and status 2xx; the body is empty on failure. Returns a request id
+    // (never 0); a request that cannot even start fails in the next poll().
+    uint64_t get(const std::string& url, Callback callback);
+    void cancel(uint64_t id);           // its callback never runs (an owner that goes away cancels)
+    void poll();                        // the frame loop calls this once per frame
+    size_t pendingCount() const;        // requests whose callback has not run yet
+
+    // Applies to requests started afterwards. Defaults: 10 s to connect, 30 s in all.
+    void setTimeouts(long connectMs, long totalMs);
+    // Trusts only the certificates in this PEM file ("" = the system's); a development server, tests.
+    void setCaBundle(const std::string& pemFile) { caBundle_ = pemFile; }
+    // Blocks until a transfer has something to do or `maxMs` has passed (tests and tools that wait).
+    void wait(int maxMs);
+
+    ~HttpClient();
+
+private:
+    struct Transfer;
+
+    HttpClient();
+    void finish(Transfer& transfer, bool success);
+
+    void* multi_ = nullptr;             // the curl multi handle; curl stays out of this header
+    std::map<uint64_t, std::unique_ptr<Transfer>> transfers_;
+    uint64_t nextId_ = 1;
+    long connectMs_ = 10000;
+    long totalMs_ = 30000;
+    std::string caBundle_;
+};
+
+}  // namespace eng

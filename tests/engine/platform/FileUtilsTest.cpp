@@ -1,0 +1,140 @@
+#include "engine/platform/FileUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "support/TempDir.h"
+
+using namespace eng;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Sets an environment variable for one scope (nullptr removes it).
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        const char* old = std::getenv(name);
+        if (old) old_ = old;
+        had_ = old != nullptr;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnv() { had_ ? setenv(name_, old_.c_str(), 1) : unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::string old_;
+    bool had_ = false;
+};
+
+class FileUtilsTest : public ::testing::Test {
+protected:
+    void TearDown() override { files.setAssetRoot(""); }
+    TempDir dir;
+    FileUtils& files = FileUtils::shared();
+};
+
+TEST_F(FileUtilsTest, TheDefaultWritableDirectoryFollowsXdgThenHomeAndIsCreated) {
+    std::string home = dir.path() + "home";
+    std::string fromHome = home + "/.local/share/skirmora/";
+    struct Case {
+        const char* xdg;            // nullptr: unset
+        std::string expected;
+    } cases[] = {
+        {nullptr, fromHome},
+        {"", fromHome},
+        {"relative/is/ignored", fromHome},
+    };
+    ScopedEnv homeEnv("HOME", home.c_str());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xdg ? c.xdg : "(unset)");
+        ScopedEnv xdgEnv("XDG_DATA_HOME", c.xdg);
+        files.setWritablePath("");
+        EXPECT_EQ(files.getWritablePath(), c.expected);
+        EXPECT_TRUE(files.isDirectoryExist(c.expected));
+    }
+    std::string xdg = dir.path() + "xdg";
+    ScopedEnv xdgEnv("XDG_DATA_HOME", xdg.c_str());
+    files.setWritablePath("");
+    EXPECT_EQ(files.getWritablePath(), xdg + "/skirmora/");
+    EXPECT_TRUE(files.isDirectoryExist(xdg + "/skirmora"));
+}
+
+TEST_F(FileUtilsTest, AGivenWritableDirectoryIsMadeAbsoluteAndEndsWithASlash) {
+    std::error_code ec;
+    fs::path before = fs::current_path();
+    fs::current_path(dir.path(), ec);
+    ASSERT_FALSE(ec);
+    files.setWritablePath("data/nested");
+    fs::current_path(before, ec);
+    EXPECT_EQ(files.getWritablePath(), dir.path() + "data/nested/");
+    EXPECT_TRUE(files.isDirectoryExist(dir.path() + "data/nested"));
+}
+
+TEST_F(FileUtilsTest, AWritableDirectoryThatCannotBeCreatedIsReportedOnceByName) {
+    ASSERT_TRUE(files.writeFile(dir.file("plainfile"), "x"));
+    std::string wanted = dir.path() + "plainfile/data/";
+    files.setWritablePath(wanted);
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(files.getWritablePath(), wanted);
+    files.setWritablePath(wanted);
+    files.getWritablePath();
+    std::string messages = testing::internal::GetCapturedStderr();
+
+    EXPECT_NE(messages.find("cannot create the writable directory \"" + wanted + "\""), std::string::npos)
+        << messages;
+    EXPECT_EQ(messages.find("cannot create"), messages.rfind("cannot create")) << "reported twice: " << messages;
+}
+
+TEST_F(FileUtilsTest, AssetPathsAreUnderTheAssetRoot) {
+    files.setAssetRoot("");
+    EXPECT_EQ(files.getAssetRoot(), std::string(SKIRMORA_BUILD_DIR) + "/assets/");
+
+    files.setAssetRoot(dir.path() + "assets");
+    EXPECT_EQ(files.getAssetRoot(), dir.path() + "assets/");
+    EXPECT_EQ(files.fullPathForAsset("texture/share/pixel.png"), dir.path() + "assets/texture/share/pixel.png");
+    EXPECT_EQ(files.fullPathForAsset("/etc/absolute.txt"), "/etc/absolute.txt");
+}
+
+TEST_F(FileUtilsTest, AShippedFileIsFoundInTheBuildTreeWhenNotBesideTheProgram) {
+    EXPECT_EQ(files.findShippedFile("no-such-file.conf"), std::string(SKIRMORA_BUILD_DIR) + "/no-such-file.conf");
+}
+
+TEST_F(FileUtilsTest, WritingReplacesTheWholeFileAndReadsBackByteForByte) {
+    const uint8_t binary[] = {0, 1, 2, 255, '\n', 0, 'z'};
+    std::string path = dir.file("data.bin");
+    ASSERT_TRUE(files.writeFile(path, std::string(10000, 'L')));
+    ASSERT_TRUE(files.writeFile(path, binary, sizeof binary));
+
+    auto bytes = files.readBytes(path);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(*bytes, std::vector<uint8_t>(binary, binary + sizeof binary));
+    EXPECT_EQ(*files.readText(path), std::string(reinterpret_cast<const char*>(binary), sizeof binary));
+
+    ASSERT_TRUE(files.writeFile(path, "", 0));
+    EXPECT_EQ(*files.readText(path), "");
+    // Only the file itself is left: no temporary files beside it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(FileUtilsTest, FailuresNameTheFileAndWhy) {
+    std::string error = "stale";
+    EXPECT_FALSE(files.readBytes(dir.file("missing.txt"), &error));
+    EXPECT_EQ(error, "") << "a missing file is not an error";
+
+    EXPECT_FALSE(files.readText(dir.path(), &error));
+    EXPECT_NE(error.find(dir.path()), std::string::npos) << error;
+
+    std::string inMissingDir = dir.file("no/such/dir/file.txt");
+    EXPECT_FALSE(files.writeFile(inMissingDir, "x", &error));
+    EXPECT_NE(error.find("cannot write \"" + inMissingDir + "\""), std::string::npos) << error;
+
+    EXPECT_FALSE(files.isFileExist(dir.file("missing.txt")));
+    EXPECT_FALSE(files.isFileExist(dir.path()));
+    EXPECT_TRUE(files.isDirectoryExist(dir.path()));
+}
+
+}  // namespace
