@@ -4,11 +4,11 @@
 #include <sqlite3.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/SettingsStore.h"
+#include "support/TempDir.h"
 #include "userdata/UserData.h"
 
 // A fresh writable directory per test, holding the real "UserData.sqlite" and settings file.
@@ -16,17 +16,13 @@
 class UserDataFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/skirmora-userdata-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        eng::FileUtils::shared().setWritablePath(dir);
+        ASSERT_FALSE(dir.path().empty());
+        eng::FileUtils::shared().setWritablePath(dir.path());
         eng::SettingsStore::shared().reload();
         dbPath = eng::FileUtils::shared().getWritablePath() + "UserData.sqlite";
     }
-    void TearDown() override {
-        eng::SettingsStore::shared().flush();
-        std::filesystem::remove_all(dir);
-    }
+    // The settings of this test reach its own directory before that goes.
+    void TearDown() override { eng::SettingsStore::shared().flush(); }
 
     // Runs statements on the file; fails the test when they do not run.
     void sql(const std::string& text) {
@@ -64,6 +60,6 @@ protected:
     }
     std::string weaponUpdates() { return query("select ifnull(group_concat(id, ' '), '') from updatelog"); }
 
-    std::string dir;
+    TempDir dir;
     std::string dbPath;
 };
