@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <cstdio>
 #include <functional>
 #include <optional>
 #include <set>
@@ -33,8 +32,8 @@ constexpr NamedRow kEtcRows[] = {
     {7, "ETCSHURIKENPOWERPASSIVE", 0},
 };
 
-// The game's own printouts of a successful open and write.
-void say(const char* text) { std::fputs(text, stdout); }
+// The notices of a successful open and write; frequent, so only at the debug level.
+void say(const char* text) { eng::log(eng::LogLevel::Debug, "%s", text); }
 
 void logSqlError(sqlite3* db, const char* what, const std::string& path) {
     eng::log(eng::LogLevel::Error, "SQL error: %s (%s, %s)", db ? sqlite3_errmsg(db) : "out of memory", what,
@@ -156,7 +155,7 @@ int rowId(std::span<const NamedRow> rows, const std::string& name) {
 bool inTransaction(sqlite3* db, const std::string& path, const std::function<bool()>& body) {
     if (!execute(db, "BEGIN IMMEDIATE;", nullptr, nullptr, path)) return false;
     if (body() && execute(db, "COMMIT;", nullptr, nullptr, path)) {
-        say("sql successfully\n");
+        say("sql successfully");
         return true;
     }
     execute(db, "ROLLBACK;", nullptr, nullptr, path);
@@ -191,14 +190,14 @@ sqlite3* UserData::sqlistOpen() {
         sqlite3_close(db);
         return nullptr;
     }
-    say("Opened database successfully\n");
+    say("Opened database successfully");
     return db;
 }
 
 bool UserData::sqliteDataExec(sqlite3* db, const char* sql, int (*callback)(void*, int, char**, char**),
                               void* context) {
     if (!execute(db, sql, callback, context, databasePath())) return false;
-    say("sql successfully\n");
+    say("sql successfully");
     return true;
 }
 
@@ -342,7 +341,7 @@ void UserData::writeValue(const NamedTable& table, const std::string& name, long
                  name.c_str(), value);
         return;
     }
-    say("sql successfully\n");
+    say("sql successfully");
 }
 
 namespace {
