@@ -3,12 +3,13 @@
 #include <limits>
 
 #include "engine/base/Log.h"
+#include "userdata/UserData.h"
 
 long long LoadedValue::inRange(const std::string& where, long long value, long long low, long long high,
                                long long fallback) {
     if (value >= low && value <= high) return value;
-    eng::log(eng::LogLevel::Warning, "UserData.sqlite: %s holds %lld, which is out of range; using %lld", where.c_str(),
-             value, fallback);
+    eng::log(eng::LogLevel::Warning, "%s: %s holds %lld, which is out of range; using %lld",
+             UserData::getInstance()->databasePath().c_str(), where.c_str(), value, fallback);
     return fallback;
 }
 
