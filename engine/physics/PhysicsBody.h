@@ -23,8 +23,9 @@ class PhysicsWorld;
 // the two collide only when each one's category meets the other's collision bits. A pair that is
 // reported but does not collide gets begin and separate, nothing in between.
 //
-// Changes made during a step (from a contact callback) that the world cannot take then — entering,
-// leaving, enabling, disabling, switching dynamic — run just after the step, in the order asked.
+// Joining and leaving the world — entering, leaving, enabling, disabling, switching dynamic — take
+// effect at the world's next step boundary, in the order asked: just after the step when asked
+// from a contact callback, just before the next step otherwise. Velocity and masks apply at once.
 class PhysicsBody : public Component {
 public:
     static constexpr int kAllBits = -1;
@@ -55,7 +56,7 @@ public:
 
     Node* getNode() const { return owner(); }
     PhysicsWorld* getWorld() const { return findWorld(); }  // of the node's scene, if a physics scene
-    bool isInWorld() const { return spaceWorld_ != nullptr; }
+    bool isInWorld() const { return spaceWorld_ != nullptr; }   // true until a removal takes effect
 
     void setPositionOffset(Vec2 offset) { offset_ = offset; }
     Vec2 getPositionOffset() const { return offset_; }

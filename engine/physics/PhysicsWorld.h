@@ -27,8 +27,9 @@ public:
     void setAutoStep(bool autoStep) { autoStep_ = autoStep; }
     bool isAutoStep() const { return autoStep_; }
 
-    // Bodies take their nodes' places, the world advances dt (nothing for dt <= 0), moved dynamic
-    // bodies carry their nodes, then the changes deferred during the step run.
+    // The changes asked since the last step run, bodies take their nodes' places, the world
+    // advances dt, moved dynamic bodies carry their nodes, then the changes asked by the contact
+    // callbacks run. Nothing at all for dt <= 0. Every contact callback comes from here.
     void step(float dt);
     Scene* scene() const { return scene_; }
     size_t bodyCount() const { return bodies_.size(); }
@@ -41,11 +42,9 @@ private:
     struct Pending { Op op; RefPtr<PhysicsBody> body; RefPtr<Node> node; };
     enum class Phase { Begin, PreSolve, PostSolve, Separate };
 
-    // Runs `op` now, or after the step when the world cannot take it now.
-    void request(Op op, PhysicsBody* body);
+    void request(Op op, PhysicsBody* body);     // runs at the next step boundary
     void apply(Op op, PhysicsBody* body);
     void drain();
-    bool locked() const;
     void add(PhysicsBody* body);
     void remove(PhysicsBody* body);
     void place(PhysicsBody* body, bool force);
@@ -61,8 +60,6 @@ private:
     uint64_t listenersVersion_ = ~uint64_t{0};
     Vec2 gravity_;
     bool autoStep_ = true;
-    bool stepping_ = false;
-    bool draining_ = false;
     bool silent_ = false;                   // tearing down: no callbacks
 };
 

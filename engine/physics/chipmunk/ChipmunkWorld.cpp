@@ -85,23 +85,18 @@ void PhysicsWorld::setGravity(Vec2 gravity) {
 
 // ---- changes, now or after the step ----
 
-bool PhysicsWorld::locked() const { return stepping_ || draining_ || cpSpaceIsLocked(native_->space); }
-
 void PhysicsWorld::request(Op op, PhysicsBody* body) {
     // The node is held too: a node removed from its tree in a callback must outlive the step.
     pending_.push_back({op, body, body->getNode()});
-    if (!locked()) drain();
 }
 
 void PhysicsWorld::drain() {
-    draining_ = true;
     // Applying a change can call back (a removal reports its separations) and queue more.
     for (size_t i = 0; i < pending_.size(); ++i) {
         Pending p = pending_[i];
         apply(p.op, p.body.get());
     }
     pending_.clear();
-    draining_ = false;
 }
 
 void PhysicsWorld::apply(Op op, PhysicsBody* body) {
@@ -205,17 +200,12 @@ void PhysicsWorld::carryNode(PhysicsBody* body) {
 void PhysicsWorld::step(float dt) {
     if (!(dt > 0)) return;
     refreshListeners();
+    drain();        // what was asked since the last step
     for (PhysicsBody* body : bodies_) place(body, false);
-    stepping_ = true;
     cpSpaceStep(native_->space, dt);
-    stepping_ = false;
-    draining_ = true;   // a node moved by its body changes nothing in the world
-    for (size_t i = 0; i < bodies_.size(); ++i) {
-        PhysicsBody* body = bodies_[i];
+    for (PhysicsBody* body : bodies_)
         if (body->dynamic_ && body->enabled_ && body->getNode()) carryNode(body);
-    }
-    draining_ = false;
-    drain();
+    drain();        // what the contact callbacks asked
 }
 
 // ---- contacts ----
@@ -229,8 +219,6 @@ void PhysicsWorld::refreshListeners() {
 bool PhysicsWorld::dispatch(Phase phase, PhysicsContact& contact) {
     if (silent_ || !scene_->isRunning()) return true;
     if (listenersVersion_ != ContactDispatcher::shared().version()) refreshListeners();
-    bool wasDraining = draining_;
-    draining_ = true;       // whatever the listeners change waits for the current operation
     bool answer = true;
     std::vector<RefPtr<ContactListener>> listeners = listeners_;
     for (auto& listener : listeners) {
@@ -249,7 +237,6 @@ bool PhysicsWorld::dispatch(Phase phase, PhysicsContact& contact) {
                 break;
         }
     }
-    draining_ = wasDraining;
     return answer;
 }
 

@@ -148,6 +148,7 @@ TEST_F(BodyPlacement, DisabledBodyIsOutOfTheWorld) {
     frame();
     EXPECT_EQ(log.count("begin", "ball", "box"), 1);
     ball->removeFromParent();     // leaving the scene takes it out as well
+    frame();
     EXPECT_FALSE(body->isInWorld());
     EXPECT_EQ(log.count("separate", "ball", "box"), 1);
 }

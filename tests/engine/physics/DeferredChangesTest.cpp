@@ -136,12 +136,17 @@ TEST_F(DeferredChanges, NodeRemovedInACallbackLivesUntilItsContactsAreDone) {
     frames(5);  // and the world carries on without it
 }
 
-TEST_F(DeferredChanges, DisablingOutsideAStepReportsTheSeparationAtOnce) {
+TEST_F(DeferredChanges, ChangesOutsideAStepTakeEffectAtTheNextStep) {
     ContactLog log(scene);
     eng::Node* ball = launch();
     log.beginAnswer = false;
     runUntilBegin(log);
     bodyOf(ball)->setEnabled(false);
+    EXPECT_TRUE(bodyOf(ball)->isInWorld());
+    EXPECT_EQ(log.count("separate", "ball", "box"), 0);     // callbacks come from the step alone
+    Vec2 before = ball->getPosition();
+    frame();
     EXPECT_FALSE(bodyOf(ball)->isInWorld());
     EXPECT_EQ(log.count("separate", "ball", "box"), 1);
+    EXPECT_EQ(ball->getPosition(), before);
 }
