@@ -1,0 +1,68 @@
+#include "engine/render/BatchRenderer.h"
+
+#include <algorithm>
+
+namespace eng {
+
+void BatchRenderer::drawQuad(const Texture* texture, const Vertex corners[4]) {
+    if (!clips_.empty() && (clips_.back().size.width <= 0 || clips_.back().size.height <= 0)) return;
+    float opacity = globalOpacity();
+    bool visible = false;
+    for (int i = 0; i < 4; ++i) visible |= corners[i].color.a > 0;
+    if (!visible || opacity <= 0) return;
+    if (texture != texture_ && !pending_.empty()) submitPending();
+    texture_ = texture;
+    size_t at = pending_.size();
+    pending_.insert(pending_.end(), corners, corners + 4);
+    if (opacity < 1) {
+        for (size_t i = at; i < at + 4; ++i)
+            pending_[i].color.a = static_cast<uint8_t>(pending_[i].color.a * opacity + 0.5f);
+    }
+}
+
+void BatchRenderer::pushClip(const Rect& rect) {
+    Rect clip = rect;
+    if (!clips_.empty()) {
+        const Rect& outer = clips_.back();
+        float x0 = std::max(clip.minX(), outer.minX()), y0 = std::max(clip.minY(), outer.minY());
+        float x1 = std::min(clip.maxX(), outer.maxX()), y1 = std::min(clip.maxY(), outer.maxY());
+        clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    submitPending();
+    clips_.push_back(clip);
+    clipChanged();
+}
+
+void BatchRenderer::popClip() {
+    if (clips_.empty()) return;
+    submitPending();
+    clips_.pop_back();
+    clipChanged();
+}
+
+void BatchRenderer::flush() {
+    submitPending();
+    if (!clips_.empty()) {
+        clips_.clear();
+        clipChanged();
+    }
+}
+
+void BatchRenderer::submitPending() {
+    if (pending_.empty()) return;
+    submitBatch(texture_, pending_.data(), pending_.size() / 4);
+    pending_.clear();
+}
+
+void BatchRenderer::clipChanged() {
+    // An empty clip draws nothing, so drawQuad drops quads instead of asking the back end.
+    if (clips_.empty() || clips_.back().size.width <= 0 || clips_.back().size.height <= 0) {
+        if (clipApplied_) applyClip(nullptr);
+        clipApplied_ = false;
+        return;
+    }
+    applyClip(&clips_.back());
+    clipApplied_ = true;
+}
+
+}  // namespace eng

@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/render/BatchRenderer.h"
+#include "engine/render/Letterbox.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace eng {
+
+// Draws batches through SDL_RenderGeometry, so any affine transform, tint and opacity is exact, with
+// alpha blending. Design units map to the renderer's pixels through a scale and an offset (y flipped).
+// Textures are uploaded on first use and stay with the Texture until either is gone.
+class SdlRenderer : public BatchRenderer {
+public:
+    explicit SdlRenderer(SDL_Renderer* renderer);   // not owned; must outlive nothing of this
+    ~SdlRenderer() override;
+
+    // Where design units land in the renderer's pixels.
+    void setViewport(const Letterbox& box) { box_ = box; }
+    void setLinearFiltering(bool on) { linear_ = on; }
+
+protected:
+    void submitBatch(const Texture* texture, const Vertex* vertices, size_t quadCount) override;
+    void applyClip(const Rect* clip) override;
+
+private:
+    SDL_Texture* upload(const Texture* texture);
+
+    SDL_Renderer* renderer_;
+    uint64_t id_;
+    std::shared_ptr<int> alive_;            // uploads check it before freeing their SDL texture
+    Letterbox box_;
+    bool linear_ = true;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace eng
