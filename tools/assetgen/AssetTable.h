@@ -1,0 +1,57 @@
+#pragma once
+#include "Canvas.h"
+
+#include <string>
+#include <vector>
+
+// Every file the game loads, as data: a row names a path (or a pattern with up to two "%d" filled from
+// the ranges i0..i1 and j0..j1), its kind, its size and how it is made. `expandAssets` turns the rows
+// into one entry per file, in a fixed order.
+namespace gen {
+
+enum class Kind { Png, Wav, Mp3, Font, Json, Text };
+const char* kindName(Kind kind);
+
+using Painter = void (*)(art::Canvas& canvas, int arg, int i, int j);
+using SoundFn = std::vector<float> (*)(int arg);   // mono samples at kSampleRate, in [-1, 1]
+using TextFn = std::string (*)();
+
+constexpr int kSampleRate = 44100;
+
+struct PictureRow {
+    const char* pattern;
+    int i0, i1, j0, j1;
+    int w, h;
+    Painter paint;
+    int arg;
+};
+
+struct SoundRow {
+    const char* path;
+    Kind kind;   // Wav or Mp3 (the music loops)
+    SoundFn synth;
+    int arg;
+};
+
+struct FileRow {
+    const char* path;
+    Kind kind;           // Font (copied), Json (a brick shape file) or Text
+    const char* source;  // font file to copy
+    int arg;             // brick type of a shape file
+    TextFn text;
+};
+
+struct Asset {
+    std::string path;
+    Kind kind;
+    int w = 0, h = 0;
+    Painter paint = nullptr;
+    int arg = 0, i = 0, j = 0;
+    SoundFn synth = nullptr;
+    const char* source = nullptr;
+    TextFn text = nullptr;
+};
+
+std::vector<Asset> expandAssets();
+
+}  // namespace gen
