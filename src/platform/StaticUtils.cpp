@@ -4,6 +4,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/actions/FadeTo.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/RemoveSelf.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
+#include "engine/base/Log.h"
+#include "engine/nodes/Label.h"
 #include "engine/scene/Node.h"
 
 namespace {
@@ -46,6 +53,23 @@ void StaticUtils::stopSchesuleAllChild(eng::Node* node) {
     node->unscheduleAllCallbacks();
     node->stopAllActions();
     for (eng::Node* child : node->getChildren()) stopSchesuleAllChild(child);
+}
+
+eng::Label* StaticUtils::showMessage(const std::string& text, eng::Node* parent, eng::Vec2 position,
+                                     eng::Vec2 movement, int fontSize, int zOrder) {
+    if (!parent) {
+        eng::log(eng::LogLevel::Warning, "showMessage \"%s\": no parent to show it on", text.c_str());
+        return nullptr;
+    }
+    eng::Label* label = eng::Label::createWithTTF(text, "fonts/BebasNeue-Regular.ttf", static_cast<float>(fontSize),
+                                                  0, eng::TextAlignment::Left);
+    if (!label) return nullptr;
+    label->setPosition(position);
+    parent->addChild(label, zOrder);
+    label->runAction(eng::Sequence::create(
+        eng::Spawn::create(eng::FadeTo::create(1.0f, 0), eng::MoveBy::create(1.0f, movement)),
+        eng::RemoveSelf::create(true)));
+    return label;
 }
 
 long long StaticUtils::getDayCnt(long long epochSeconds) { return floorDiv(epochSeconds, 24 * 60 * 60); }

@@ -3,7 +3,10 @@
 
 #include "engine/base/Geometry.h"
 
-namespace eng { class Node; }
+namespace eng {
+class Label;
+class Node;
+}
 
 // Small geometry, formatting and node helpers shared by every subsystem. Angles follow the engine's
 // compass convention: degrees, 0 straight up, positive to the right (clockwise).
@@ -19,8 +22,8 @@ public:
     // Removes every scheduled callback and stops every action of the node and its whole subtree.
     static void stopSchesuleAllChild(eng::Node* node);
     // A floating notice: a label added to `parent` that fades out while moving by `movement` over 1 s,
-    // then removes itself.
-    static void showMessage(const std::string& text, eng::Node* parent, eng::Vec2 position,
+    // then removes itself. Returned so the caller can tint it; null without a parent.
+    static eng::Label* showMessage(const std::string& text, eng::Node* parent, eng::Vec2 position,
                             eng::Vec2 movement, int fontSize, int zOrder);
 
     // Whole days and whole hours since 1970-01-01 00:00 UTC of a time in seconds since then; times

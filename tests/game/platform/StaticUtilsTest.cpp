@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/actions/DelayTime.h"
+#include "engine/nodes/Label.h"
 #include "engine/scene/Node.h"
 #include "platform/StaticUtils.h"
 #include "support/SceneFixture.h"
@@ -92,6 +93,32 @@ TEST_F(StaticUtilsScene, StoppingSchedulesReachesTheWholeSubtreeOnly) {
     }
     EXPECT_EQ(sibling->getNumberOfRunningActions(), 1u);
     StaticUtils::stopSchesuleAllChild(nullptr);     // nothing to stop, nothing breaks
+}
+
+TEST_F(StaticUtilsScene, AFloatingNoticeRisesFadesAndRemovesItselfAfterOneSecond) {
+    eng::Node* bar = eng::Node::create();
+    scene->addChild(bar);
+    eng::Label* notice = StaticUtils::showMessage("NEED MORE...", bar, {100, 40}, {0, 30}, 50, 100);
+    ASSERT_NE(notice, nullptr);
+    eng::RefPtr<eng::Label> keep(notice);
+    EXPECT_EQ(notice->getParent(), bar);
+    EXPECT_EQ(notice->getLocalZOrder(), 100);
+    EXPECT_EQ(notice->getString(), "NEED MORE...");
+    EXPECT_EQ(notice->getFontSize(), 50);
+
+    step(0.5f);
+    EXPECT_NEAR(notice->getPositionY(), 55, 0.01);
+    EXPECT_NEAR(notice->getOpacity(), 128, 1);
+    EXPECT_EQ(notice->getParent(), bar);
+
+    step(0.5f);
+    EXPECT_EQ(notice->getParent(), nullptr);
+    EXPECT_EQ(notice->getOpacity(), 0);
+    EXPECT_EQ(notice->getPosition(), eng::Vec2(100, 70));
+}
+
+TEST(StaticUtils, ANoticeWithoutAParentIsRefused) {
+    EXPECT_EQ(StaticUtils::showMessage("NEED GEM", nullptr, {0, 0}, {0, 30}, 50, 100), nullptr);
 }
 
 }  // namespace
