@@ -2,8 +2,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <optional>
 #include <memory>
 #include <thread>
 
@@ -13,12 +11,9 @@
 #include "engine/automation/ScriptRunner.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#if __has_include("engine/platform/SettingsStore.h")   // TEMPORARY until the services land
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/SettingsStore.h"
-#define HAVE_PLATFORM 1
-#endif
 #include "engine/scene/Director.h"
 
 namespace eng {
@@ -43,7 +38,6 @@ int Application::run(int argc, const char* const* argv, AppDelegate& delegate) {
         return 0;
     }
     if (options_.seed) Random::shared().seed(*options_.seed);
-#ifdef HAVE_PLATFORM
     FileUtils::shared().setWritablePath(options_.dataDir);
     FileUtils::shared().setAssetRoot(options_.assetRoot);
 
@@ -53,16 +47,13 @@ int Application::run(int argc, const char* const* argv, AppDelegate& delegate) {
         HttpClient::shared().poll();
         SettingsStore::shared().flushIfDirty();
     });
-#endif
     return loop(delegate);
 }
 
 int Application::loop(AppDelegate& delegate) {
     std::unique_ptr<ScriptRunner> script;
     if (!options_.script.empty()) {
-        std::ifstream in(options_.script);
-        std::optional<std::string> text;
-        if (in) text = std::string((std::istreambuf_iterator<char>(in)), {});
+        auto text = FileUtils::shared().readText(options_.script);
         if (!text) {
             std::fprintf(stderr, "skirmora: cannot read script \"%s\"\n", options_.script.c_str());
             return 2;
@@ -145,9 +136,7 @@ int Application::loop(AppDelegate& delegate) {
             status = status ? status : 1;
         }
     }
-#ifdef HAVE_PLATFORM
     SettingsStore::shared().flush();
-#endif
     return status;
 }
 

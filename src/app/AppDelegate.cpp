@@ -1,0 +1,54 @@
+#include "app/AppDelegate.h"
+
+#include "app/GameSettings.h"
+#include "app/GameStateDump.h"
+#include "engine/base/Log.h"
+#include "engine/app/Application.h"
+
+#include "engine/base/Random.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "game/core/GameData.h"
+#include "userdata/UserDataDirector.h"
+
+void AppDelegate::initContextAttributes(eng::WindowOptions& options) {
+    options.title = "kelmdrift";
+    options.redBits = options.greenBits = options.blueBits = options.alphaBits = 8;
+    options.depthBits = 24;
+    options.stencilBits = 8;
+}
+
+int AppDelegate::drawBgTheme() {
+    // 4294967295 is redrawn so that the five themes split the remaining values evenly.
+    uint32_t value;
+    do value = eng::Random::shared().next();
+    while (value == 4294967295u);
+    return static_cast<int>(value / 858993459u) + 1;
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    // The design resolution (1242 × 2208, show-all), the 60 fps frame interval and the screen kept on
+    // are the shell's own settings.
+    std::string error;
+    if (!GameSettings::load(eng::Application::shared().options().configFile, &error)) {
+        eng::log(eng::LogLevel::Error, "%s", error.c_str());
+        return false;
+    }
+    if (!UserDataDirector::getInstance()->init()) return false;
+    eng::Application::shared().setStateProvider(gameStateJson);
+
+    GameData* gameData = GameData::getInstance();
+    gameData->bgThemeNum = drawBgTheme();
+    gameData->isShowSplash = true;
+
+    SystemUserDataManager* system = UserDataDirector::getInstance()->getSystemDataMng();
+    system->setRunCnt(system->getRunCnt() + 1);
+    system->saveRunCntData();
+
+    eng::Director::shared().runWithScene(eng::Scene::create());
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() { eng::Director::shared().stopMainLoop(); }
+
+void AppDelegate::applicationWillEnterForeground() { eng::Director::shared().startMainLoop(); }

@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/app/AppDelegate.h"
+
+// The game's answers to the application shell: display settings, the launch sequence, and the
+// background and foreground hooks. Holds no state.
+class AppDelegate : public eng::AppDelegate {
+public:
+    void initContextAttributes(eng::WindowOptions& options) override;
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+
+    // The background theme of the next menu and run: 1 to 5 from the shared random engine.
+    static int drawBgTheme();
+};

@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+
+#include <string>
+
+#include "support/GameProcess.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class ShellScenarioTest : public ::testing::Test {
+protected:
+    GameRun run(const std::string& script, std::vector<std::string> extra = {}) {
+        std::string path = writeTextFile(work, "s.txt", script);
+        std::vector<std::string> args = {"--headless", "--data-dir", data.path(), "--script", path};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return runGameBinary(args, work);
+    }
+    TempDir work, data;
+};
+
+TEST_F(ShellScenarioTest, DumpWritesTheNodeTreeAndThePlayerData) {
+    std::string dump = work.file("out.json");
+    GameRun r = run("frames 10\ndump " + dump + "\nquit\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "");       // nothing on stdout the game's rules do not ask for
+
+    rapidjson::Document doc;
+    std::string text = readWholeFile(dump);
+    ASSERT_FALSE(doc.Parse(text.c_str()).HasParseError()) << text;
+    EXPECT_EQ(doc["frame"].GetInt(), 10);
+    EXPECT_STREQ(doc["scene"]["class"].GetString(), "Scene");
+    EXPECT_TRUE(doc["scene"]["children"].IsArray());
+    EXPECT_EQ(doc["state"]["system"]["runCnt"].GetInt(), 1);
+    int theme = doc["state"]["gameData"]["bgThemeNum"].GetInt();
+    EXPECT_GE(theme, 1);
+    EXPECT_LE(theme, 5);
+}
+
+TEST_F(ShellScenarioTest, TheSameSeedGivesTheSameTheme) {
+    std::string dump = work.file("out.json");
+    auto themeFor = [&](const char* seed) {
+        TempDir fresh;
+        std::string path = writeTextFile(work, "s.txt", "dump " + dump + "\n");
+        GameRun r = runGameBinary({"--headless", "--seed", seed, "--data-dir", fresh.path(), "--script", path}, work);
+        EXPECT_EQ(r.status, 0) << r.err;
+        rapidjson::Document doc;
+        doc.Parse(readWholeFile(dump).c_str());
+        return doc.HasParseError() ? -1 : doc["state"]["gameData"]["bgThemeNum"].GetInt();
+    };
+    int first = themeFor("7");
+    EXPECT_EQ(themeFor("7"), first);
+    bool anyDiffers = false;
+    for (const char* seed : {"1", "2", "3", "4", "5", "6"}) anyDiffers |= themeFor(seed) != first;
+    EXPECT_TRUE(anyDiffers);
+}
+
+struct BadRun {
+    const char* script;
+    std::vector<std::string> extra;
+    int status;
+    const char* message;
+};
+
+class BadRunTest : public ShellScenarioTest, public ::testing::WithParamInterface<BadRun> {};
+
+TEST_P(BadRunTest, StopsWithAClearMessageAndNonZeroStatus) {
+    GameRun r = run(GetParam().script, GetParam().extra);
+    EXPECT_EQ(r.status, GetParam().status);
+    EXPECT_THAT(r.err, HasSubstr(GetParam().message));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, BadRunTest,
+    ::testing::Values(BadRun{"frames 2\njump 3\n", {}, 2, "s.txt line 2: unknown command \"jump\""},
+                      BadRun{"frames 1\npress no-such-button.png\n", {}, 1, "s.txt line 2: press: no visible, enabled button"},
+                      BadRun{"dump /no/such/dir/x.json\n", {}, 1, "line 1: cannot write dump file \"/no/such/dir/x.json\""},
+                      BadRun{"quit\n", {"--seed", "-4"}, 2, "--seed: \"-4\" is not a whole number"},
+                      BadRun{"quit\n", {"--step", "0"}, 2, "--step: \"0\" is not a number of seconds"},
+                      BadRun{"quit\n", {"--frobnicate"}, 2, "unknown argument \"--frobnicate\""}));
+
+TEST_F(ShellScenarioTest, AMissingScriptIsNamed) {
+    GameRun r = runGameBinary({"--headless", "--data-dir", data.path(), "--script", work.file("none.txt")}, work);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_THAT(r.err, HasSubstr("cannot read script"));
+    EXPECT_THAT(r.err, HasSubstr("none.txt"));
+}
+
+}  // namespace
