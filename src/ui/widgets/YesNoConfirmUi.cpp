@@ -1,0 +1,102 @@
+#include "ui/widgets/YesNoConfirmUi.h"
+
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Menu.h"
+#include "engine/nodes/MenuItemImage.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/scene/Director.h"
+#include "platform/SoundManager.h"
+#include "ui/widgets/WidgetUtils.h"
+
+namespace {
+
+constexpr eng::Color3B kDarkText{56, 56, 56};
+constexpr eng::Color3B kShurikenGreen{67, 156, 141};
+constexpr float kButtonGap = 30 + 215;      // half the gap between the buttons plus half a button
+constexpr float kButtonDrop = 360;
+
+// A caption centred on its button; the button's colour and opacity cascade to it.
+eng::Label* addCaption(eng::MenuItemImage* button, const char* text, eng::Color3B color) {
+    eng::Label* caption = eng::Label::createWithTTF(text, YesNoConfirmUi::kFont, 100, 0, eng::TextAlignment::Left);
+    caption->setColor(color);
+    eng::Size size = button->getContentSize();
+    caption->setPosition(size.width / 2, size.height / 2);
+    button->addChild(caption);
+    return caption;
+}
+
+}  // namespace
+
+YesNoConfirmUi::YesNoConfirmUi() : visibleSize(eng::Director::shared().visibleSize()) {}
+
+YesNoConfirmUi* YesNoConfirmUi::create() {
+    auto* dialog = new (std::nothrow) YesNoConfirmUi();
+    return finishCreate(dialog, dialog && dialog->init());
+}
+
+bool YesNoConfirmUi::init() {
+    yesFunc = nullptr;
+    noFunc = nullptr;
+    generateBlackBg();
+    generateBg();
+    generateBtns();
+    generateLabel();
+    generateTouch();
+    return true;
+}
+
+void YesNoConfirmUi::generateBlackBg() {
+    blackBg = WidgetUtils::createDimmer(visibleSize, 127);
+    addChild(blackBg);
+}
+
+void YesNoConfirmUi::generateBg() {
+    bg = eng::Sprite::create("texture/share/yesno/bg.png");
+    bg->setPosition(visibleSize.width / 2, visibleSize.height / 2);
+    addChild(bg);
+}
+
+void YesNoConfirmUi::generateBtns() {
+    float w = visibleSize.width, h = visibleSize.height;
+    auto* menu = eng::Menu::create();
+    menu->setPosition(0, 0);
+    addChild(menu);
+
+    noBtn = eng::MenuItemImage::create("texture/share/yesno/btn_normal.png", "texture/share/yesno/btn_normal_s.png",
+                                       [this] { onNoBtn(); });
+    noBtn->setPosition(w / 2 - kButtonGap, h / 2 - kButtonDrop);
+    menu->addChild(noBtn);
+    yesBtn = eng::MenuItemImage::create("texture/share/yesno/btn_normal.png", "texture/share/yesno/btn_normal_s.png",
+                                        [this] { onYesBtn(); });
+    yesBtn->setPosition(w / 2 + kButtonGap, h / 2 - kButtonDrop);
+    menu->addChild(yesBtn);
+
+    noLabel = addCaption(noBtn, "NO", kDarkText);
+    yesLabel = addCaption(yesBtn, "YES", kShurikenGreen);
+}
+
+void YesNoConfirmUi::generateLabel() {
+    nameLabel = eng::Label::createWithTTF(" ", kFont, 110, 0, eng::TextAlignment::Left);
+    nameLabel->setColor(kDarkText);
+    nameLabel->setPosition(visibleSize.width / 2, visibleSize.height / 2);
+    addChild(nameLabel);
+}
+
+void YesNoConfirmUi::generateTouch() {
+    touchListener = WidgetUtils::listenSwallowing(
+        this, [this](eng::Touch& t) { return onTouchBegan(t); }, [this](eng::Touch& t) { onTouchMoved(t); },
+        [this](eng::Touch& t) { onTouchEnded(t); });
+}
+
+void YesNoConfirmUi::onNoBtn() { answer(noFunc); }
+
+void YesNoConfirmUi::onYesBtn() { answer(yesFunc); }
+
+void YesNoConfirmUi::answer(const Callback& func) {
+    // The callback may change scene or drop the dialog itself; keep it alive until it is removed.
+    eng::RefPtr<YesNoConfirmUi> keepAlive(this);
+    Callback call = func;
+    if (call) call();
+    SoundManager::effectSound("sound/click.wav");
+    removeFromParent();
+}

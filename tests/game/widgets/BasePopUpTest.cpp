@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/Ref.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/MenuItemImage.h"
+#include "engine/nodes/Sprite.h"
+#include "ui/widgets/BasePopUp.h"
+#include "game/widgets/WidgetFixture.h"
+
+namespace {
+
+// A pop-up as a screen builds one: its own title and content, or a refusal to build.
+class TitledPopUp : public BasePopUp {
+public:
+    static TitledPopUp* create(bool buildable) {
+        auto* popUp = new (std::nothrow) TitledPopUp(buildable);
+        return finishCreate(popUp, popUp && popUp->init());
+    }
+    bool typeInit() override {
+        getTopLabel()->setString("SETTINGS");
+        content = eng::Node::create();
+        getBaseNode()->addChild(content);
+        return buildable;
+    }
+    eng::Node* content = nullptr;
+
+private:
+    explicit TitledPopUp(bool canBuild) : buildable(canBuild) {}
+    bool buildable;
+};
+
+class BasePopUpTest : public WidgetFixture {
+protected:
+    BasePopUp* open() {
+        BasePopUp* popUp = BasePopUp::create();
+        scene->addChild(popUp);
+        step(0.5f);             // slid in
+        return popUp;
+    }
+};
+
+TEST_F(BasePopUpTest, SlidesInFromTheRightWhileTheScreenDims) {
+    BasePopUp* popUp = BasePopUp::create();
+    ASSERT_NE(popUp, nullptr);
+    scene->addChild(popUp);
+    EXPECT_FLOAT_EQ(popUp->getBaseNode()->getPositionX(), 1242 * 1.5f);
+    EXPECT_EQ(popUp->getBlackBg()->getOpacity(), 0);
+
+    step(0.2f);
+    EXPECT_EQ(popUp->getBlackBg()->getOpacity(), BasePopUp::kDimOpacity);
+    float midway = popUp->getBaseNode()->getPositionX();
+    EXPECT_LT(midway, 1242 * 1.5f);
+    EXPECT_GT(midway, 621);
+
+    step(0.2f);
+    EXPECT_EQ(popUp->getBaseNode()->getPosition(), eng::Vec2(621, 1104));
+}
+
+TEST_F(BasePopUpTest, TheFrameSitsOnTheDoubledBackground) {
+    BasePopUp* popUp = open();
+    eng::Rect panel = popUp->getBaseBg()->getWorldBoundingBox();
+    eng::Rect strip = popUp->getTopBg()->getWorldBoundingBox();
+    eng::Rect x = popUp->getXBtn()->getWorldBoundingBox();
+
+    EXPECT_FLOAT_EQ(panel.size.width, 2 * popUp->getBaseBg()->getContentSize().width);
+    EXPECT_FLOAT_EQ(panel.midX(), 621);
+    EXPECT_FLOAT_EQ(panel.midY(), 1104);
+    EXPECT_FLOAT_EQ(strip.maxY(), panel.maxY()) << "the strip's top edge meets the panel's";
+    EXPECT_FLOAT_EQ(x.maxX(), panel.maxX()) << "the X sits inside the top-right corner";
+    EXPECT_FLOAT_EQ(x.maxY(), panel.maxY());
+    EXPECT_EQ(popUp->getTopBg()->getColor(), (eng::Color3B{232, 72, 72}));
+    EXPECT_EQ(popUp->getBaseBg()->getColor(), (eng::Color3B{247, 248, 250}));
+
+    eng::Label* title = popUp->getTopLabel();
+    EXPECT_EQ(title->getString(), "BASE POP UP");
+    EXPECT_EQ(title->getPosition(), popUp->getTopBg()->getPosition());
+    EXPECT_GT(title->getLocalZOrder(), popUp->getTopBg()->getLocalZOrder());
+    EXPECT_GT(title->getContentSize().width, 0) << "the font was found";
+}
+
+TEST_F(BasePopUpTest, WhileOpenItHidesEveryTouchFromTheScreenBeneath) {
+    open();
+    tap({621, 1104});
+    tap({30, 30});          // on the dimmed area outside the panel
+    EXPECT_EQ(touchesBeneath, 0);
+}
+
+TEST_F(BasePopUpTest, AfterXTouchesReachTheScreenBeneathDuringTheSlideOut) {
+    BasePopUp* popUp = open();
+    eng::RefPtr<BasePopUp> keep(popUp);
+    tap(centreInWorld(popUp->getXBtn()));
+    EXPECT_EQ(clicksPlayed(), 1);
+    EXPECT_EQ(touchesBeneath, 0) << "the X button itself took that tap";
+
+    step(0.2f);
+    tap({621, 1104});
+    EXPECT_EQ(touchesBeneath, 1);
+    EXPECT_EQ(popUp->getParent(), scene) << "still sliding out";
+
+    step(0.25f);
+    EXPECT_EQ(popUp->getParent(), nullptr);
+    EXPECT_EQ(popUp->getBlackBg()->getOpacity(), 0);
+}
+
+TEST_F(BasePopUpTest, ASubclassFillsThePanelAndNamesIt) {
+    TitledPopUp* popUp = TitledPopUp::create(true);
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_EQ(popUp->getTopLabel()->getString(), "SETTINGS");
+    EXPECT_EQ(popUp->content->getParent(), popUp->getBaseNode());
+}
+
+TEST_F(BasePopUpTest, APopUpThatCannotBuildIsDestroyed) {
+    scene->addChild(TitledPopUp::create(true));     // pictures and fonts loaded once for good
+    step(0);
+    int before = eng::Ref::liveCount();
+    EXPECT_EQ(TitledPopUp::create(false), nullptr);
+    step(0);                // anything the builders autoreleased goes with the frame
+    EXPECT_EQ(eng::Ref::liveCount(), before);
+}
+
+}  // namespace
