@@ -357,12 +357,12 @@ void paintBoss(Canvas& c, int, int boss, int) {
                 cairo_line_to(cr, 300 + side * 70, 200);
                 strokeLine(cr, darken(look.body, 0.55), 8);
             }
-            angryEyes(cr, 300, 200, 70, 34, kWhite, kDark);
+            angryEyes(cr, 300, 300, 70, 34, kWhite, kDark);
             for (int k = 0; k < 3; ++k) {
-                circle(cr, 220 + k * 80, 400, 16);
+                circle(cr, 220 + k * 80, 460, 16);
                 fillFlat(cr, look.detail, 0.6);
             }
-            grin(cr, 300, 320, 150, 46, 6);
+            grin(cr, 300, 395, 150, 46, 6);
             break;
         case 2:   // octopus
             for (int k = 0; k < 5; ++k) {
@@ -419,7 +419,6 @@ void paintBoss(Canvas& c, int, int boss, int) {
             grin(cr, 300, 370, 130, 44, 6);
             break;
         case 7:   // ghost
-            glow(cr, 300, 300, 300, look.detail, 0.25);
             for (int side : {-1, 1}) {
                 cairo_save(cr);
                 cairo_translate(cr, 300 + side * 80, 240);
