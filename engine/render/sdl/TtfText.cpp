@@ -42,6 +42,24 @@ std::u32string decodeUtf8(const std::string& s) {
     return out;
 }
 
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
 struct GlyphBitmap {
     int width = 0, height = 0;
     int originX = 0;                // pen position inside the bitmap
@@ -57,6 +75,32 @@ struct Face {
     TTF_Font* font = nullptr;
     std::map<char32_t, GlyphMetrics> metrics;
     std::map<char32_t, GlyphBitmap> glyphs;
+    std::map<std::pair<char32_t, char32_t>, int> kerning;
+
+    // The font's own kerning of a pair as the text shaper applies it (kern and GPOS tables alike):
+    // read back from the measured width of the pair, which is the two glyphs' extents plus it.
+    int kerningOf(char32_t a, char32_t b) {
+        auto key = std::make_pair(a, b);
+        if (auto it = kerning.find(key); it != kerning.end()) return it->second;
+        std::string pair;
+        appendUtf8(pair, a);
+        appendUtf8(pair, b);
+        int measured = 0;
+        const GlyphMetrics& ma = metricsOf(a);
+        const GlyphMetrics& mb = metricsOf(b);
+        int k = TTF_GetFontKerningSizeGlyphs32(font, Uint32(a), Uint32(b));
+        if (TTF_SizeUTF8(font, pair.c_str(), &measured, nullptr) == 0) {
+            int guess = measured + std::min(0, ma.minX) - ma.advance - std::max(mb.advance, mb.maxX);
+            if (pairWidth(ma, mb, guess) == measured) k = guess;
+        }
+        return kerning[key] = k;
+    }
+
+    static int pairWidth(const GlyphMetrics& a, const GlyphMetrics& b, int k) {
+        int left = std::min({0, a.minX, a.advance + k + b.minX});
+        int right = std::max({a.advance, a.maxX, a.advance + k + b.advance, a.advance + k + b.maxX});
+        return right - left;
+    }
 
     const GlyphMetrics& metricsOf(char32_t code) {
         auto it = metrics.find(code);
@@ -157,7 +201,7 @@ MeasuredLine measure(Face& face, const std::u32string& text, float extraKerning)
     char32_t previous = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         char32_t code = text[i];
-        if (i > 0) pen += float(TTF_GetFontKerningSizeGlyphs32(face.font, Uint32(previous), Uint32(code))) + extraKerning;
+        if (i > 0) pen += float(face.kerningOf(previous, code)) + extraKerning;
         const GlyphMetrics& m = face.metricsOf(code);
         line.glyphs.push_back({code, pen});
         left = std::min(left, pen + float(m.minX));

@@ -1,0 +1,40 @@
+#include "engine/nodes/Animate.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/nodes/Sprite.h"
+#include "engine/render/TextureCache.h"
+
+namespace eng {
+
+Animate::Animate(std::vector<std::string> frames, float delay, bool restore)
+    : ActionInterval(std::max(0.0f, delay) * float(frames.size())), frames_(std::move(frames)), restore_(restore) {}
+
+Animate* Animate::create(std::vector<std::string> framePaths, float delayPerFrame, bool restoreOriginal) {
+    for (const auto& path : framePaths) TextureCache::shared().addImage(path);
+    return finishCreate(new (std::nothrow) Animate(std::move(framePaths), delayPerFrame, restoreOriginal));
+}
+
+void Animate::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    shown_ = -1;
+    if (auto* sprite = dynamic_cast<Sprite*>(target)) original_ = sprite->texturePath();
+}
+
+void Animate::update(float t) {
+    auto* sprite = dynamic_cast<Sprite*>(target());
+    if (!sprite || frames_.empty()) return;
+    if (t >= 1 && restore_) {
+        sprite->setTexture(original_);
+        shown_ = -1;
+        return;
+    }
+    int n = int(frames_.size());
+    int index = std::clamp(int(std::floor(t * float(n))), 0, n - 1);
+    if (index == shown_) return;
+    shown_ = index;
+    sprite->setTexture(frames_[size_t(index)]);
+}
+
+}  // namespace eng

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "engine/nodes/Animate.h"
+#include "engine/nodes/Sprite.h"
+#include "NodeFixture.h"
+
+using namespace eng;
+
+using AnimateTest = NodeFixture;
+
+TEST_F(AnimateTest, ShowsEachFrameForItsDelayKeepingPlaceAndScale) {
+    std::vector<std::string> frames = {picture("fx/0.png", 10, 10), picture("fx/1.png", 20, 10),
+                                       picture("fx/2.png", 30, 10)};
+    Sprite* s = Sprite::create(frames[0]);
+    s->setPosition(40, 50);
+    s->setScale(2);
+    scene->addChild(s);
+    Animate* animate = Animate::create(frames, 0.1f);
+    EXPECT_FLOAT_EQ(animate->duration(), 0.3f);
+    s->runAction(animate);
+    struct { int frames; std::string shown; } timeline[] = {{3, "fx/0.png"}, {6, "fx/1.png"}, {6, "fx/2.png"}, {10, "fx/2.png"}};
+    for (const auto& t : timeline) {
+        steps(t.frames, 1.0f / 60);
+        EXPECT_EQ(s->texturePath(), t.shown);
+    }
+    EXPECT_EQ(s->getContentSize(), (Size{30, 10}));
+    EXPECT_EQ(s->getPosition(), (Vec2{40, 50}));
+    EXPECT_EQ(s->getScale(), 2);
+    EXPECT_EQ(s->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(AnimateTest, RestoringGivesTheOriginalPictureBackAtTheEnd) {
+    std::string still = picture("still.png", 5, 5);
+    Sprite* s = Sprite::create(still);
+    scene->addChild(s);
+    s->runAction(Animate::create({picture("a.png", 8, 8), picture("b.png", 8, 8)}, 0.05f, true));
+    steps(2, 1.0f / 60);
+    EXPECT_EQ(s->texturePath(), "a.png");
+    steps(10, 1.0f / 60);
+    EXPECT_EQ(s->texturePath(), still);
+    EXPECT_EQ(s->getContentSize(), (Size{5, 5}));
+}
