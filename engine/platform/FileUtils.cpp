@@ -168,6 +168,17 @@ std::optional<std::string> FileUtils::readText(const std::string& path, std::str
     return std::string(bytes->begin(), bytes->end());
 }
 
+void FileUtils::removeStaleTemporaries(const std::string& path) {
+    fs::path target(path);
+    std::string prefix = target.filename().string() + ".tmp.";
+    std::error_code ec;
+    fs::path parent = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    for (const auto& entry : fs::directory_iterator(parent, ec)) {
+        std::string name = entry.path().filename().string();
+        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0) fs::remove(entry.path(), ec);
+    }
+}
+
 bool FileUtils::writeFile(const std::string& path, const void* data, size_t size, std::string* error) {
     std::string temp = path + ".tmp.XXXXXX";
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);

@@ -41,6 +41,8 @@ public:
     // Replaces the file whole and atomically: a temporary file beside it is written, flushed to disk
     // and renamed over it, so readers and crashes see the old or the new content, never a mixture.
     // The directory must exist. False with a message naming the file and the reason.
+    // Deletes the temporary files that writes of `path` left behind when the process was killed.
+    void removeStaleTemporaries(const std::string& path);
     bool writeFile(const std::string& path, const void* data, size_t size, std::string* error = nullptr);
     bool writeFile(const std::string& path, const std::string& text, std::string* error = nullptr) {
         return writeFile(path, text.data(), text.size(), error);

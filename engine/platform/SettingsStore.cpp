@@ -84,6 +84,7 @@ void SettingsStore::load() {
     changes_ = attempted_ = written_ = 0;
     lastError_.clear();
     path_ = FileUtils::shared().getWritablePath() + kFileName;
+    FileUtils::shared().removeStaleTemporaries(path_);
 
     std::string error;
     std::optional<std::string> text = FileUtils::shared().readText(path_, &error);

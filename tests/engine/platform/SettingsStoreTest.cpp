@@ -30,14 +30,15 @@ protected:
     void writeSettings(const std::string& text) { ASSERT_TRUE(FileUtils::shared().writeFile(settingsPath(), text)); }
 
     // Files beside the settings file whose names mark them as kept aside.
-    std::vector<std::string> keptAside() const {
+    std::vector<std::string> filesNamed(const std::string& prefix) const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(dir.path())) {
             std::string name = entry.path().filename().string();
-            if (name.rfind(std::string(SettingsStore::kFileName) + ".bad-", 0) == 0) names.push_back(entry.path());
+            if (name.rfind(std::string(SettingsStore::kFileName) + prefix, 0) == 0) names.push_back(entry.path());
         }
         return names;
     }
+    std::vector<std::string> keptAside() const { return filesNamed(".bad-"); }
 
     TempDir dir;
     SettingsStore& store = SettingsStore::shared();
@@ -236,6 +237,7 @@ TEST_F(SettingsStoreTest, AKilledWriterAlwaysLeavesTheOldOrTheNewFileWhole) {
         ASSERT_GT(counter, previous) << "round " << round;
         ASSERT_EQ(store.getInt("mirror", 0), -counter) << "round " << round;
         ASSERT_EQ(store.getBool("odd", counter % 2 == 0), counter % 2 == 1) << "round " << round;
+        ASSERT_TRUE(filesNamed(".tmp.").empty()) << "round " << round << ": a killed write's temporary file is left";
         previous = counter;
     }
     EXPECT_TRUE(keptAside().empty());
