@@ -67,7 +67,7 @@ constexpr PictureRow kPictures[] = {
     ONE(GS "player/rightlongbar.png", 150, 50, paintPlayer, kRightLongBar),
     ONE(GS "player/longbar.png", 1242, 50, paintPlayer, kShieldBar),
     ONE(GS "player/arrowmuzzle.png", 64, 84, paintPlayer, kMuzzle),
-    ONE(GS "player/bigarrowmuzzle.png", 96, 96, paintPlayer, kBigMuzzle),
+    ONE(GS "player/bigarrowmuzzle.png", 96, 124, paintPlayer, kBigMuzzle),
     ONE(GS "player/addmuzzle.png", 56, 72, paintPlayer, kAddMuzzle),
     ONE(GS "player/buffeffect_shuriken.png", 650, 110, paintPlayer, kGlowShuriken),
     ONE(GS "player/buffeffect_knife.png", 650, 110, paintPlayer, kGlowKnife),

@@ -32,7 +32,7 @@ void label(cairo_t* cr, const std::string& path, double x, double y) {
     while (art::textWidth(cr, first, 11, art::Font::NotoRegular) > max && first.find('/') != std::string::npos) {
         const size_t cut = first.rfind('/', first.size() - 2);
         if (cut == std::string::npos) break;
-        second = first.substr(cut + 1) + (second.empty() ? "" : "/" + second);
+        second = first.substr(cut + 1) + second;   // the cut piece keeps its own "/"
         first = first.substr(0, cut + 1);
     }
     art::textLeft(cr, first, 11, x + 3, y + 13, art::kDark, art::Font::NotoRegular);

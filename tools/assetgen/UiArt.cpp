@@ -707,20 +707,36 @@ void paintUi(Canvas& c, int ui, int pressed, int item) {
         // ---- Store ----
         case kStoreRibbonShuriken: ribbon(cr, w, h, kShuriken, true, true); break;
         case kStoreRibbonKnife: ribbon(cr, w, h, kKnife, true, true); break;
-        case kStoreIcon: {   // piles of fragments growing with the offer: `pressed` carries 1-3 here
+        case kStoreIcon: {   // a pouch, a sack, a chest of fragments: `pressed` carries the size 1-3 here
             const int level = pressed, kind = item;
-            const int count = level == 1 ? 3 : level == 2 ? 6 : 10;
-            Rand rnd(40 + level * 3 + kind);
-            glow(cr, cx, cy + 10, 70 + level * 12, kind == 0 ? kShuriken : kKnife, 0.4);
-            for (int k = 0; k < count; ++k) {
-                const double row = k < 4 ? 0 : k < 7 ? 1 : k < 9 ? 2 : 3;
-                const double inRow = row == 0 ? k : row == 1 ? k - 4 : row == 2 ? k - 7 : 0;
-                const double across = row == 0 ? 4 : row == 1 ? 3 : row == 2 ? 2 : 1;
-                const double x = cx + (inRow - (std::min<double>(count - (row == 0 ? 0 : row == 1 ? 4 : row == 2 ? 7 : 9), across) - 1) / 2) * 46;
-                fragmentIcon(cr, x + rnd.uniform(-4, 4), h - 40 - row * 34, 62, kind);
-            }
-            if (level == 3) {
-                star(cr, w - 40, 34, 20, 8, 4, 0);
+            const Rgb col = kind == 0 ? kShuriken : kKnife;
+            glow(cr, cx, cy + 10, 70 + level * 14, col, 0.45);
+            if (level < 3) {
+                const double s = level == 1 ? 0.7 : 0.95, bx = cx - 20, by = h - 12;
+                cairo_new_path(cr);   // the bag, tied at the neck
+                cairo_move_to(cr, bx - 22 * s, by - 112 * s);
+                cairo_curve_to(cr, bx - 95 * s, by - 70 * s, bx - 80 * s, by, bx, by);
+                cairo_curve_to(cr, bx + 80 * s, by, bx + 95 * s, by - 70 * s, bx + 22 * s, by - 112 * s);
+                cairo_close_path(cr);
+                bold(cr, rgb(186, 132, 80), by - 112 * s, by, 4);
+                polygon(cr, {{bx - 30 * s, by - 140 * s}, {bx + 30 * s, by - 140 * s}, {bx + 16 * s, by - 108 * s},
+                             {bx - 16 * s, by - 108 * s}});
+                bold(cr, rgb(186, 132, 80), by - 140 * s, by - 108 * s, 4);
+                roundRect(cr, bx - 26 * s, by - 118 * s, 52 * s, 12 * s, 6 * s);
+                bold(cr, kGem, by - 118 * s, by - 106 * s, 3);
+                fragmentIcon(cr, bx, by - 50 * s, 64 * s, kind);
+                for (int k = 0; k < level + 1; ++k) fragmentIcon(cr, cx + 50 + k * 26, h - 30 - (k % 2) * 22, 52, kind);
+            } else {
+                for (int k = 0; k < 5; ++k) fragmentIcon(cr, cx - 64 + k * 32, 62 - (k % 2) * 16, 56, kind);
+                roundRect(cr, cx - 90, 70, 180, 90, 12);   // the chest
+                bold(cr, rgb(170, 104, 56), 70, 160, 5);
+                cairo_rectangle(cr, cx - 90, 96, 180, 12);
+                fillFlat(cr, kKnife);
+                strokeLine(cr, darken(kKnife, 0.4), 3);
+                cairo_new_path(cr);
+                roundRect(cr, cx - 16, 92, 32, 30, 6);
+                bold(cr, kKnife, 92, 122, 3);
+                star(cr, w - 36, 30, 20, 8, 4, 0);
                 fillFlat(cr, kWhite);
                 cairo_new_path(cr);
             }
