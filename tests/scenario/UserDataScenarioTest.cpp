@@ -1,55 +1,19 @@
-#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include "support/TempDir.h"
+#include "support/GameProcess.h"
 
 namespace {
 
 using testing::HasSubstr;
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-struct GameRun {
-    int status = -1;   // exit status; -1 when the program did not exit normally
-    std::string err;
-};
-
 // Runs `skirmora --headless --data-dir <data> --script <script>`, its output kept in `logs`.
 GameRun runGame(const std::string& data, const std::string& script, const TempDir& logs) {
-    const std::string out = logs.file("stdout.txt"), err = logs.file("stderr.txt");
-    std::vector<std::string> args = {SKIRMORA_BINARY, "--headless", "--data-dir", data, "--script", script};
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int errFd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(outFd, 1);
-        dup2(errFd, 2);
-        std::vector<char*> argv;
-        for (std::string& arg : args) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        dprintf(2, "cannot run %s: %s\n", argv[0], strerror(errno));
-        _exit(127);
-    }
-    GameRun run;
-    int wstatus = 0;
-    if (pid > 0 && waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus)) run.status = WEXITSTATUS(wstatus);
-    run.err = readFile(err);
-    return run;
+    return runGameBinary({"--headless", "--data-dir", data, "--script", script}, logs);
 }
 
 // The first column of the first row, as text, from the game's database file.
@@ -130,7 +94,7 @@ TEST_F(UserDataScenario, TheFirstLaunchCreatesTheSeededDatabaseAndLaterLaunchesO
                   "levels ' || sum(level) || ', fragments ' || sum(fragcnt) from WEAPONDATATABLE"),
               "22 rows, 22 typed by ID, 1 unlocked, levels 0, fragments 0");
     EXPECT_EQ(sql("select unlock || ',' || level from WEAPONDATATABLE where ID = 0"), "1,0");
-    EXPECT_THAT(readFile(data.file("usersettings.conf")), HasSubstr("weaponisshownew0 = false"));
+    EXPECT_THAT(readWholeFile(data.file("usersettings.conf")), HasSubstr("weaponisshownew0 = false"));
 
     const std::string afterFirst = everythingButTheLaunchCount();
     launch();
@@ -153,7 +117,7 @@ TEST_F(UserDataScenario, AFileThatIsNotADatabaseStopsTheGameWithAnErrorAndStaysA
     const GameRun run = runGame(data.path(), script, work);
     EXPECT_NE(run.status, 0);
     EXPECT_THAT(run.err, HasSubstr("Can't open database: " + dbPath));
-    EXPECT_EQ(readFile(dbPath), notes);
+    EXPECT_EQ(readWholeFile(dbPath), notes);
 }
 
 }  // namespace
