@@ -58,7 +58,7 @@ public:
     PhysicsWorld* getWorld() const { return findWorld(); }  // of the node's scene, if a physics scene
     bool isInWorld() const { return spaceWorld_ != nullptr; }   // true until a removal takes effect
 
-    void setPositionOffset(Vec2 offset) { offset_ = offset; }
+    void setPositionOffset(Vec2 offset);
     Vec2 getPositionOffset() const { return offset_; }
     Vec2 getPosition() const;           // the origin in world space, as of the last step or placement
 

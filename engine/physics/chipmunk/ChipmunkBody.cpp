@@ -70,17 +70,23 @@ PhysicsShape::~PhysicsShape() {
     delete native_;
 }
 
-float PhysicsShape::area() const {
-    switch (kind_) {
-        case Kind::Circle: return static_cast<float>(cpAreaForCircle(0, radius_));
-        case Kind::Polygon: {
-            std::vector<cpVect> verts = scaledPoints(points_, {1, 1});
-            return static_cast<float>(cpAreaForPoly(static_cast<int>(verts.size()), verts.data(), 0));
+namespace {
+
+cpFloat areaOf(PhysicsShape::Kind kind, const std::vector<Vec2>& points, float radius) {
+    switch (kind) {
+        case PhysicsShape::Kind::Circle: return cpAreaForCircle(0, radius);
+        case PhysicsShape::Kind::Polygon: {
+            std::vector<cpVect> verts = scaledPoints(points, {1, 1});
+            return cpAreaForPoly(static_cast<int>(verts.size()), verts.data(), 0);
         }
-        case Kind::Segment: return static_cast<float>(cpAreaForSegment(toCp(points_[0]), toCp(points_[1]), radius_));
+        case PhysicsShape::Kind::Segment: return cpAreaForSegment(toCp(points[0]), toCp(points[1]), radius);
     }
     return 0;
 }
+
+}  // namespace
+
+float PhysicsShape::area() const { return static_cast<float>(areaOf(kind_, points_, radius_)); }
 
 // ---- body: creation and shapes ----
 
@@ -212,7 +218,7 @@ void PhysicsBody::updateMass() {
     if (!dynamic_) return;
     Vec2 s = native_->scale;
     cpFloat mass = 0;
-    for (auto& shape : shapes_) mass += shape->material_.density * shape->area();
+    for (auto& shape : shapes_) mass += shape->material_.density * areaOf(shape->kind_, shape->points_, shape->radius_);
     cpBodySetMass(native_->body, std::max(kMinMass, mass * std::fabs(s.x * s.y)));
 }
 
@@ -251,6 +257,11 @@ PhysicsWorld* PhysicsBody::findWorld() const {
     Node* node = getNode();
     auto* scene = node ? dynamic_cast<PhysicsScene*>(node->getScene()) : nullptr;
     return scene ? scene->world() : nullptr;
+}
+
+void PhysicsBody::setPositionOffset(Vec2 offset) {
+    offset_ = offset;
+    native_->dirty = true;
 }
 
 Vec2 PhysicsBody::getPosition() const { return fromCp(cpBodyGetPosition(native_->body)); }

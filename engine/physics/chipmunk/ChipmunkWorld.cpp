@@ -147,26 +147,39 @@ Vec2 anchorInPoints(const Node* node) {
             node->getAnchorPoint().y * node->getContentSize().height};
 }
 
+// Changes whenever the node's world transform may have: the versions along the chain only grow.
+uint64_t chainVersion(const Node* node) {
+    uint64_t sum = 0;
+    for (; node; node = node->getParent()) sum += node->transformVersion();
+    return sum;
+}
+
 }  // namespace
 
 void PhysicsWorld::place(PhysicsBody* body, bool force) {
     PhysicsBody::Native& n = *body->native_;
     const Node* node = body->getNode();
-    Affine m = node->nodeToWorldTransform();
-    Vec2 origin = m.apply(anchorInPoints(node) + body->offset_);
-    Vec2 scale{m.a, m.d};
-    float angle = 0;
-    if (m.b != 0 || m.c != 0 || m.a < 0) {
-        scale.x = std::hypot(m.a, m.b);
-        scale.y = scale.x > 0 ? (m.a * m.d - m.b * m.c) / scale.x : 0;
-        angle = std::atan2(m.b, m.a);   // Chipmunk turns counter-clockwise, nodes clockwise
-    }
-    bool rescaled = body->rescale(scale);
-    if (force || rescaled || origin != n.placedOrigin || angle != n.placedAngle) {
-        n.placedOrigin = origin;
-        n.placedAngle = angle;
+    uint64_t version = chainVersion(node);
+    if (force || n.dirty || version != n.chainVersion) {
+        n.chainVersion = version;
+        n.dirty = false;
+        const Node* parent = node->getParent();
+        Affine parentWorld = parent ? parent->nodeToWorldTransform() : Affine{};
+        Affine local = node->nodeToParentTransform();
+        Affine m = parentWorld * local;
+        Vec2 off = body->offset_;
+        n.parentInverse = parentWorld.inverse();
+        n.turnedOffset = {local.a * off.x + local.c * off.y, local.b * off.x + local.d * off.y};
+        Vec2 scale{m.a, m.d};
+        float angle = 0;
+        if (m.b != 0 || m.c != 0 || m.a < 0) {
+            scale.x = std::hypot(m.a, m.b);
+            scale.y = scale.x > 0 ? (m.a * m.d - m.b * m.c) / scale.x : 0;
+            angle = std::atan2(m.b, m.a);   // Chipmunk turns counter-clockwise, nodes clockwise
+        }
+        body->rescale(scale);
         cpBodySetAngle(n.body, angle);
-        cpBodySetPosition(n.body, toCp(origin));
+        cpBodySetPosition(n.body, toCp(m.apply(anchorInPoints(node) + off)));
         // Chipmunk re-indexes moving bodies itself, the others only when told.
         if (cpBodyGetType(n.body) != CP_BODY_TYPE_DYNAMIC && cpSpaceContainsBody(native_->space, n.body))
             cpSpaceReindexShapesForBody(native_->space, n.body);
@@ -179,20 +192,14 @@ void PhysicsWorld::carryNode(PhysicsBody* body) {
     cpVect p = cpBodyGetPosition(n.body);
     if (cpveql(p, n.positionBeforeStep)) return;
     Node* node = body->getNode();
-    Node* parent = node->getParent();
-    Affine parentWorld = parent ? parent->nodeToWorldTransform() : Affine{};
-    Vec2 anchor = anchorInPoints(node);
-    Vec2 nodeOrigin = (parentWorld * node->nodeToParentTransform()).apply(anchor + body->offset_);
-    if (nodeOrigin != n.placedOrigin) {     // code moved the node during the step: it wins
+    if (chainVersion(node) != n.chainVersion) {     // code moved it during the step: the node wins
         place(body, true);
         return;
     }
     // The node's position is where its anchor sits; the body's origin is offset from it.
-    Affine local = node->nodeToParentTransform();
-    Vec2 off = body->offset_;
-    Vec2 turnedOffset{local.a * off.x + local.c * off.y, local.b * off.x + local.d * off.y};
-    node->setPosition(parentWorld.inverse().apply(fromCp(p)) - turnedOffset);
-    n.placedOrigin = (parentWorld * node->nodeToParentTransform()).apply(anchor + off);
+    uint32_t before = node->transformVersion();
+    node->setPosition(n.parentInverse.apply(fromCp(p)) - n.turnedOffset);
+    n.chainVersion += node->transformVersion() - before;    // the body is where the node now says
 }
 
 // ---- stepping ----

@@ -2,6 +2,10 @@
 // The Chipmunk side of the physics classes; included only by the back-end files beside it.
 #include <chipmunk/chipmunk.h>
 
+#include <cstdint>
+
+#include "engine/base/Affine.h"
+
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsShape.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -15,8 +19,11 @@ struct PhysicsShape::Native {
 struct PhysicsBody::Native {
     cpBody* body = nullptr;
     Vec2 scale{1, 1};           // the scale the shapes are built at
-    Vec2 placedOrigin;          // where the node put the origin at the last placement or write-back
-    float placedAngle = 0;
+    // The node's transform at the last placement or write-back, and what writing back needs of it.
+    uint64_t chainVersion = 0;
+    bool dirty = true;          // the offset changed since
+    Affine parentInverse;
+    Vec2 turnedOffset;          // the offset in the parent's space
     cpVect positionBeforeStep = cpvzero;
 };
 
