@@ -2,6 +2,7 @@
 // with the tip at the top edge and their guard at the pivot their anchor point gives them.
 #include "Painters.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace gen {
@@ -167,7 +168,7 @@ struct KnifeLook {
 
 // Straight-bladed knives: tip at the top edge, guard at `guardY`, handle to the bottom.
 void drawKnife(cairo_t* cr, double w, double h, double guardY, const KnifeLook& k) {
-    const double c = w / 2, bw = w * 0.36, line = 3;
+    const double c = w / 2, bw = std::min(w * 0.36, guardY * 0.22), line = 3;
     // Handle and pommel.
     roundRect(cr, c - w * 0.14, guardY, w * 0.28, h - guardY - 10, 5);
     bold(cr, k.handle, guardY, h, line);
@@ -413,11 +414,14 @@ void paintWeaponThumb(Canvas& c, int type, int, int) {
     weaponSize(type, w, h);
     const bool shuriken = type <= 10;
     glow(cr, cw / 2, ch / 2, ch * 0.55, shuriken ? kShuriken : kKnife, 0.45);
-    // Knives lie diagonally, point up and right; shurikens fill the height.
-    const double scale = shuriken ? (ch - 20) / h : std::min((ch * 1.25) / h, 2.6);
+    // Knives lie diagonally, point up and right; round ones and shurikens stand as they are. Either
+    // way the turned picture fits the thumbnail with a margin.
+    const double turn = (shuriken || type == 14) ? 0 : 0.9;
+    const double bw = w * std::cos(turn) + h * std::sin(turn), bh = w * std::sin(turn) + h * std::cos(turn);
+    const double scale = std::min({(cw - 24) / bw, (ch - 16) / bh, 2.6});
     cairo_save(cr);
     cairo_translate(cr, cw / 2, ch / 2);
-    if (!shuriken) cairo_rotate(cr, 0.9);
+    cairo_rotate(cr, turn);
     cairo_scale(cr, scale, scale);
     cairo_translate(cr, -w / 2, -h / 2);
     Canvas sprite(static_cast<int>(w), static_cast<int>(h));
