@@ -45,12 +45,14 @@ PhysicsNode* physicsNodeOf(eng::Node* node) {
 }  // namespace
 
 bool PhysicsContactListener::route(eng::PhysicsContact& contact, ContactType type) {
-    eng::Node* nodeA = contact.getNodeA();
-    eng::Node* nodeB = contact.getNodeB();
+    PhysicsNode* a = physicsNodeOf(contact.getNodeA());
+    PhysicsNode* b = physicsNodeOf(contact.getNodeB());
+    // A body taken off its node has no one to tell, and no handler expects a missing other node.
+    if (!a || !b) return true;
     // Both run whatever the first answers.
-    bool a = contactShape(physicsNodeOf(nodeA), nodeB, type);
-    bool b = contactShape(physicsNodeOf(nodeB), nodeA, type);
-    return a && b;
+    bool answerA = contactShape(a, b, type);
+    bool answerB = contactShape(b, a, type);
+    return answerA && answerB;
 }
 
 bool PhysicsContactListener::onContactBegin(eng::PhysicsContact& contact) { return route(contact, ContactType::Begin); }

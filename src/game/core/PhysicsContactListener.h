@@ -9,7 +9,8 @@ enum class ContactType : int { Begin = 0, PreSolve = 1, PostSolve = 2, Separate 
 
 // Turns every reported contact of its scene into two calls, one on each PhysicsNode involved: node
 // A (of shape A) first, then B, both always. For begin and pre-solve the contact goes ahead only
-// when both answer true. Base of the game scene node.
+// when both answer true. A contact of a body without a PhysicsNode calls no one (logged once when
+// the node is of another kind). Base of the game scene node.
 class PhysicsContactListener : public eng::Node {
 public:
     // Registers the listener at this node's scene-graph priority; once per run. The node may not be

@@ -111,3 +111,18 @@ TEST(PhysicsNodeDefaults, AnswerTrueAndApplyForceSetsTheVelocity) {
     EXPECT_TRUE(node->onContactSeparate(nullptr));
     eng::Director::shared().reset();    // drains the pool
 }
+
+TEST_F(Routing, ABodyOnANodeOfAnotherKindCallsNoOne) {
+    eng::Node* stranger = eng::Node::create();
+    stranger->setName("stranger");
+    PhysicsBody* body = PhysicsBody::createBox({160, 160}, kMaterial);
+    body->setDynamic(false);
+    kBrickMasks.applyTo(body);
+    stranger->setPhysicsBody(body);
+    stranger->setPosition({700, 1000});
+    brick->removeFromParent();
+    scene->addChild(stranger);
+    frames(240);
+    EXPECT_TRUE(calls.empty()) << calls.front();
+    EXPECT_NEAR(weapon->getBody()->getVelocity().y, -250, 0.01);     // it still collides
+}
