@@ -99,17 +99,27 @@ void paintEffect(Canvas& c, int effect, int frame, int frames) {
             break;
         }
         case kFireBuff: {
-            for (int k = 0; k < 9; ++k) {   // flame tongues round the weapon, flickering by frame
-                const double a = k * 2 * M_PI / 9 + frame * 0.4;
-                const double len = 52 + 18 * std::sin(frame * 1.7 + k * 2.1);
-                const Pt base{cx + 38 * std::cos(a), cy + 38 * std::sin(a)};
-                const Pt tip{cx + len * std::cos(a) * 1.2, cy + len * std::sin(a) * 1.2 - 14};
-                polygon(cr, {{base.x + 16 * std::cos(a + 1.57), base.y + 16 * std::sin(a + 1.57)}, tip,
-                             {base.x - 16 * std::cos(a + 1.57), base.y - 16 * std::sin(a + 1.57)}});
-                fillFlat(cr, rgb(255, 110, 30), 0.85);
+            // Flame tongues round the weapon, leaning upward as fire rises; heights flicker by frame.
+            auto tongues = [&](double radius, double scale, Rgb col, double alpha) {
+                for (int k = 0; k < 10; ++k) {
+                    const double a = k * 2 * M_PI / 10;
+                    const double len = scale * (34 + 14 * std::sin(frame * 1.9 + k * 2.3));
+                    const double bx = cx + radius * std::cos(a), by = cy + radius * std::sin(a);
+                    const double tx = bx + 0.45 * len * std::cos(a), ty = by + 0.45 * len * std::sin(a) - len;
+                    const double half = 13 * scale;
+                    cairo_new_path(cr);
+                    cairo_move_to(cr, bx - half, by);
+                    cairo_curve_to(cr, bx - half, by - len * 0.5, tx - 4, ty + len * 0.3, tx, ty);
+                    cairo_curve_to(cr, tx + 4, ty + len * 0.3, bx + half, by - len * 0.5, bx + half, by);
+                    cairo_close_path(cr);
+                    fillFlat(cr, col, alpha);
+                }
                 cairo_new_path(cr);
-            }
-            glow(cr, cx, cy, 62, kKnife, 0.8);
+            };
+            tongues(36, 1.0, rgb(240, 80, 30), 0.85);
+            tongues(34, 0.7, rgb(255, 160, 40), 0.9);
+            tongues(32, 0.4, rgb(255, 236, 120), 0.95);
+            glow(cr, cx, cy, 58, kKnife, 0.6);
             break;
         }
         case kDrill: {
@@ -230,24 +240,28 @@ void paintEffect(Canvas& c, int effect, int frame, int frames) {
             }
             const double fade = 1 - t * 0.7, grow = 0.55 + 0.45 * t;
             glow(cr, cx, cy, w * 0.7 * grow, rgb(255, 200, 80), 0.6 * fade);
-            // Stem and mushroom cap.
-            roundRect(cr, cx - 26 * grow, cy - 10, 52 * grow, h * 0.42, 20);
-            fillShaded(cr, rgb(255, 150, 50), cy, cy + h * 0.4, fade);
+            // A stem widening to the ground, a ring of dust, and a cap of billowing puffs.
+            const double top = cy - 40 * grow, foot = cy + h * 0.38;
+            polygon(cr, {{cx - 22 * grow, top}, {cx + 22 * grow, top}, {cx + 48 * grow, foot}, {cx - 48 * grow, foot}});
+            fillShaded(cr, rgb(255, 150, 50), top, foot, fade);
             cairo_new_path(cr);
-            cairo_save(cr);
-            cairo_translate(cr, cx, cy - 50 * grow);
-            cairo_scale(cr, 1, 0.62);
-            circle(cr, 0, 0, 100 * grow);
-            cairo_restore(cr);
-            fillShaded(cr, rgb(255, 120, 40), cy - 120, cy, fade);
-            strokeLine(cr, rgb(170, 60, 30), 5, fade);
-            cairo_new_path(cr);
-            cairo_save(cr);
-            cairo_translate(cr, cx, cy + h * 0.36);
-            cairo_scale(cr, 1, 0.3);
-            circle(cr, 0, 0, 110 * grow);
-            cairo_restore(cr);
-            strokeLine(cr, kWhite, 8, 0.7 * fade);
+            for (int k = 0; k < 5; ++k) {
+                const double x = cx + (k - 2) * 30 * grow;
+                circle(cr, x, foot - 4, 24 * grow);
+                fillFlat(cr, rgb(220, 170, 130), 0.8 * fade);
+            }
+            const double puffs[7][3] = {{-62, -10, 40}, {62, -10, 40}, {-34, -40, 46}, {34, -40, 46},
+                                        {0, -58, 50}, {-30, 6, 36}, {30, 6, 36}};
+            for (const auto& p : puffs) {
+                circle(cr, cx + p[0] * grow, top + p[1] * grow, p[2] * grow);
+                fillFlat(cr, darken(rgb(255, 120, 40), 0.4), fade);
+            }
+            for (const auto& p : puffs) {
+                circle(cr, cx + p[0] * grow, top + p[1] * grow, p[2] * grow - 5);
+                fillShaded(cr, mix(rgb(255, 140, 50), rgb(150, 110, 100), t), top - 110 * grow, top + 40 * grow, fade);
+            }
+            circle(cr, cx, top - 30 * grow, 34 * grow * (1 - t * 0.6));
+            fillFlat(cr, rgb(255, 246, 190), fade);
             cairo_new_path(cr);
             break;
         }
