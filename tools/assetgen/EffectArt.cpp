@@ -87,11 +87,11 @@ void paintEffect(Canvas& c, int effect, int frame, int frames) {
         case kZoom: {   // speed lines round a clear middle
             for (int k = 0; k < 48; ++k) {
                 const double a = k * 2 * M_PI / 48 + frame * 0.045 + rnd.uniform(-0.02, 0.02);
-                const double r0 = 300 + rnd.uniform(0, 150), r1 = 700;
+                const double r0 = 190 + rnd.uniform(0, 90), r1 = 700;   // y stretched to the picture's shape
                 cairo_new_path(cr);
-                cairo_move_to(cr, cx + r0 * std::cos(a), cy + r0 * 1.4 * std::sin(a));
-                cairo_line_to(cr, cx + r1 * std::cos(a - 0.012), cy + r1 * 1.4 * std::sin(a - 0.012));
-                cairo_line_to(cr, cx + r1 * std::cos(a + 0.012), cy + r1 * 1.4 * std::sin(a + 0.012));
+                cairo_move_to(cr, cx + r0 * std::cos(a), cy + r0 * 1.78 * std::sin(a));
+                cairo_line_to(cr, cx + r1 * std::cos(a - 0.02), cy + r1 * 1.78 * std::sin(a - 0.02));
+                cairo_line_to(cr, cx + r1 * std::cos(a + 0.02), cy + r1 * 1.78 * std::sin(a + 0.02));
                 cairo_close_path(cr);
                 fillFlat(cr, kWhite, 0.55);
             }
