@@ -40,6 +40,10 @@ TEST(GeneratedTree, EffectsArePcm16AndShortAndDistinct) {
         const double seconds = (b.size() - 44) / 2.0 / 44100 / u16(22);
         EXPECT_GT(seconds, 0.03) << rel;
         EXPECT_LT(seconds, 2.5) << rel << ": an effect should be short";
+        int peak = 0;   // audible, and not clipped flat
+        for (size_t at = 44; at + 1 < b.size(); at += 2) peak = std::max(peak, std::abs(static_cast<int16_t>(u16(at))));
+        EXPECT_GT(peak, 8000) << rel << ": too quiet";
+        EXPECT_LT(peak, 32767) << rel << ": clipped";
         bodies.insert(b.substr(44));
     }
     EXPECT_EQ(count, 24);
