@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/base/Log.h"
 #include "engine/physics/ContactDispatcher.h"
 #include "engine/physics/PhysicsContact.h"
 #include "engine/physics/chipmunk/Native.h"
@@ -83,7 +82,7 @@ void PhysicsWorld::setGravity(Vec2 gravity) {
     cpSpaceSetGravity(native_->space, toCp(gravity));
 }
 
-// ---- changes, now or after the step ----
+// ---- changes, at step boundaries ----
 
 void PhysicsWorld::request(Op op, PhysicsBody* body) {
     // The node is held too: a node removed from its tree in a callback must outlive the step.
@@ -227,8 +226,9 @@ bool PhysicsWorld::dispatch(Phase phase, PhysicsContact& contact) {
     if (silent_ || !scene_->isRunning()) return true;
     if (listenersVersion_ != ContactDispatcher::shared().version()) refreshListeners();
     bool answer = true;
-    std::vector<RefPtr<ContactListener>> listeners = listeners_;
-    for (auto& listener : listeners) {
+    // By index and holding each one: a listener may add or remove listeners while it runs.
+    for (size_t i = 0; i < listeners_.size(); ++i) {
+        RefPtr<ContactListener> listener = listeners_[i];
         switch (phase) {
             case Phase::Begin:
                 if (listener->onContactBegin) answer = listener->onContactBegin(contact) && answer;
