@@ -292,6 +292,21 @@ constexpr FileRow kFiles[] = {
     SHAPE("boss_8", 24), SHAPE("boss_9", 25),
 };
 
+#undef GS
+#undef MS
+#undef SH
+#undef UP
+#undef ONE
+#undef UI
+#undef BUTTON
+#undef FRAMES
+#undef SKINS
+#undef PIECES
+#undef WEAPON
+#undef THUMB
+#undef ETCTHUMB
+#undef SHAPE
+
 std::string format(const char* pattern, int i, int j) {
     char buffer[256];
     std::snprintf(buffer, sizeof buffer, pattern, i, j);

@@ -53,7 +53,8 @@ Outcome make(const Asset& a, const fs::path& target) {
         case Kind::Mp3: {
             const std::vector<float> samples = a.synth(a.arg);
             o.seconds = static_cast<double>(samples.size()) / kSampleRate;
-            o.error = a.kind == Kind::Wav ? writeWav(path, samples) : writeMp3Loop(path, samples);
+            const std::string bytes = a.kind == Kind::Wav ? wavBytes(samples) : mp3LoopBytes(samples, o.error);
+            if (o.error.empty()) o.error = writeFile(path, bytes);
             break;
         }
         case Kind::Font:

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 
 namespace gen {
 
@@ -433,16 +432,9 @@ void put32(std::string& s, uint32_t v) {
     put16(s, static_cast<uint16_t>(v >> 16));
 }
 
-std::string save(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return out ? "" : "cannot write the file";
-}
-
 }  // namespace
 
-std::string writeWav(const std::string& path, const std::vector<float>& samples) {
+std::string wavBytes(const std::vector<float>& samples) {
     const uint32_t data = static_cast<uint32_t>(samples.size() * 2);
     std::string s = "RIFF";
     put32(s, 36 + data);
@@ -457,12 +449,15 @@ std::string writeWav(const std::string& path, const std::vector<float>& samples)
     s += "data";
     put32(s, data);
     for (float v : samples) put16(s, static_cast<uint16_t>(pcm(v)));
-    return save(path, s);
+    return s;
 }
 
-std::string writeMp3Loop(const std::string& path, const std::vector<float>& samples) {
+std::string mp3LoopBytes(const std::vector<float>& samples, std::string& error) {
     lame_global_flags* gf = lame_init();
-    if (!gf) return "LAME did not start";
+    if (!gf) {
+        error = "LAME did not start";
+        return "";
+    }
     lame_set_in_samplerate(gf, kSampleRate);
     lame_set_out_samplerate(gf, kSampleRate);
     lame_set_num_channels(gf, 1);
@@ -473,7 +468,8 @@ std::string writeMp3Loop(const std::string& path, const std::vector<float>& samp
     lame_set_bWriteVbrTag(gf, 1);
     if (lame_init_params(gf) < 0) {
         lame_close(gf);
-        return "LAME rejected its settings";
+        error = "LAME rejected its settings";
+        return "";
     }
     std::vector<short> pcm16(samples.size());
     for (size_t k = 0; k < samples.size(); ++k) pcm16[k] = pcm(samples[k]);
@@ -483,14 +479,15 @@ std::string writeMp3Loop(const std::string& path, const std::vector<float>& samp
     const int tail = n < 0 ? -1 : lame_encode_flush(gf, out.data() + n, static_cast<int>(out.size()) - n);
     if (n < 0 || tail < 0) {
         lame_close(gf);
-        return "LAME failed to encode";
+        error = "LAME failed to encode";
+        return "";
     }
     out.resize(static_cast<size_t>(n + tail));
     unsigned char tag[2880];
     const size_t tagSize = lame_get_lametag_frame(gf, tag, sizeof tag);
     if (tagSize > 0 && tagSize <= out.size()) std::copy(tag, tag + tagSize, out.begin());   // over the placeholder
     lame_close(gf);
-    return save(path, std::string(out.begin(), out.end()));
+    return std::string(out.begin(), out.end());
 }
 
 }  // namespace gen

@@ -17,8 +17,9 @@ enum Music { kMenuMusic, kBattleMusic };
 // Exactly periodic: the last sample runs on into the first, so the loop has no seam.
 std::vector<float> synthMusic(int music);
 
-// File encoders; both return "" on success, else the error.
-std::string writeWav(const std::string& path, const std::vector<float>& samples);
-std::string writeMp3Loop(const std::string& path, const std::vector<float>& samples);
+// Encoders: a mono 16-bit PCM WAV file, and an MP3 whose Info tag lets gapless decoders play exactly
+// the samples given (`error` is set and "" returned when LAME fails).
+std::string wavBytes(const std::vector<float>& samples);
+std::string mp3LoopBytes(const std::vector<float>& samples, std::string& error);
 
 }  // namespace gen

@@ -586,8 +586,8 @@ void paintUi(Canvas& c, int ui, int pressed, int item) {
             fillShaded(cr, kPanel, 4, h);
             strokeLine(cr, kPanelWarm, 8);
             cairo_new_path(cr);
-            for (int k = 0; k < 7; ++k) {   // the wheel's slots
-                cairo_rectangle(cr, 40, 24 + k * 200 - 0.5 * 200 + 100 - 1.5, w - 80, 3);
+            for (int k = 0; k < 4; ++k) {   // lines between the wheel's slots, 200 apart about the middle
+                cairo_rectangle(cr, 40, h / 2 - 300 + k * 200 - 1.5, w - 80, 3);
                 fillFlat(cr, kPanelWarm);
             }
             cairo_new_path(cr);
