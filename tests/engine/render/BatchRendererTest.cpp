@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/Quad.h"
 #include "engine/render/RecordingRenderer.h"
@@ -17,7 +18,12 @@ void quad(Renderer& r, const Texture* t, float x, uint8_t alpha = 255) {
 
 }  // namespace
 
-TEST(BatchRendererTest, ConsecutiveQuadsOfOneTextureShareOneBatch) {
+class BatchRendererTest : public ::testing::Test {
+protected:
+    void TearDown() override { AutoreleasePool::shared().drain(); }     // the end of a frame
+};
+
+TEST_F(BatchRendererTest, ConsecutiveQuadsOfOneTextureShareOneBatch) {
     RefPtr<Texture> a = tiny(), b = tiny();
     RecordingRenderer r;
     quad(r, a.get(), 0);
@@ -38,7 +44,7 @@ TEST(BatchRendererTest, ConsecutiveQuadsOfOneTextureShareOneBatch) {
     EXPECT_EQ(r.batch(0).vertices[4].position, (Vec2{10, 0}));   // second quad's lower-left corner
 }
 
-TEST(BatchRendererTest, AClipChangeEndsABatchAndTravelsWithTheNext) {
+TEST_F(BatchRendererTest, AClipChangeEndsABatchAndTravelsWithTheNext) {
     RefPtr<Texture> a = tiny();
     RecordingRenderer r;
     quad(r, a.get(), 0);
@@ -54,7 +60,7 @@ TEST(BatchRendererTest, AClipChangeEndsABatchAndTravelsWithTheNext) {
     EXPECT_FALSE(r.batch(2).clip);
 }
 
-TEST(BatchRendererTest, GlobalOpacityScalesAlphaAndInvisibleQuadsAreDropped) {
+TEST_F(BatchRendererTest, GlobalOpacityScalesAlphaAndInvisibleQuadsAreDropped) {
     RefPtr<Texture> a = tiny();
     RecordingRenderer r;
     r.setGlobalOpacity(0.5f);
@@ -71,7 +77,7 @@ TEST(BatchRendererTest, GlobalOpacityScalesAlphaAndInvisibleQuadsAreDropped) {
     EXPECT_EQ(r.batch(0).vertices[0].color.a, 100);
 }
 
-TEST(BatchRendererTest, RecordingIsReusedFrameAfterFrame) {
+TEST_F(BatchRendererTest, RecordingIsReusedFrameAfterFrame) {
     RefPtr<Texture> a = tiny();
     RecordingRenderer r;
     for (int frame = 0; frame < 3; ++frame) {

@@ -7,6 +7,7 @@
 
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Letterbox.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/Quad.h"
 #include "engine/render/SoftwareCanvas.h"
@@ -46,6 +47,7 @@ protected:
         ASSERT_TRUE(canvas) << error;
         canvas->clear({0, 0, 0, 255});
     }
+    void TearDown() override { AutoreleasePool::shared().drain(); }     // the end of a frame
     // The pixel whose square holds the design point (y upward).
     Color4B at(Vec2 p) const { return canvas->pixel(int(std::floor(p.x)), int(std::floor(kSide - p.y))); }
 
