@@ -202,8 +202,8 @@ void paintBottom(Canvas& c, int, int theme, int) {
     cairo_t* cr = c.cr();
     const double w = c.w(), h = c.h();
     Rand rnd(300 + theme);
-    static const Rgb grounds[7] = {{}, rgb(110, 160, 80), rgb(226, 180, 110), rgb(244, 248, 255), rgb(150, 100, 80),
-                                   rgb(120, 90, 70), rgb(150, 150, 160)};
+    static const Rgb grounds[7] = {{}, rgb(110, 160, 80), rgb(226, 180, 110), rgb(244, 248, 255), rgb(170, 130, 120),
+                                   rgb(150, 110, 80), rgb(150, 150, 160)};
     const Rgb g = grounds[theme];
     // An uneven top edge; the bar flies above it.
     cairo_new_path(cr);
@@ -235,20 +235,37 @@ void paintBottom(Canvas& c, int, int theme, int) {
                 fillFlat(cr, rgb(214, 230, 250), 0.7);
             }
             break;
-        case 4:
-        case 5:
-            for (double x = 0; x < w; x += 90) {   // temple boards, pier planks
-                cairo_new_path(cr);
-                cairo_move_to(cr, x, 76);
-                cairo_line_to(cr, x, h);
-                strokeLine(cr, darken(g, 0.35), 4);
-            }
-            for (double y = 130; y < h; y += 55) {
+        case 4:   // the temple's stone path
+            for (int row = 0; 76 + row * 50 < h; ++row) {
+                const double y = 76 + row * 50, shift = (row % 2) * 60;
                 cairo_new_path(cr);
                 cairo_move_to(cr, 0, y);
                 cairo_line_to(cr, w, y);
-                strokeLine(cr, darken(g, 0.2), 2, 0.7);
+                for (double x = -shift; x < w; x += 120) {
+                    cairo_move_to(cr, x, y);
+                    cairo_line_to(cr, x, y + 50);
+                }
+                strokeLine(cr, darken(g, 0.35), 4);
             }
+            break;
+        case 5:   // a pier of planks over the water
+            cairo_rectangle(cr, 0, 170, w, h);
+            fillShaded(cr, rgb(40, 80, 150), 170, h);
+            cairo_new_path(cr);
+            for (double x = 40; x < w; x += 160) {
+                cairo_rectangle(cr, x, 150, 22, h);
+                fillFlat(cr, darken(g, 0.35));
+            }
+            cairo_new_path(cr);
+            for (double x = 0; x < w; x += 90) {
+                cairo_new_path(cr);
+                cairo_move_to(cr, x, 76);
+                cairo_line_to(cr, x, 150);
+                strokeLine(cr, darken(g, 0.35), 4);
+            }
+            cairo_rectangle(cr, 0, 146, w, 8);
+            fillFlat(cr, darken(g, 0.4));
+            cairo_new_path(cr);
             break;
     }
     cairo_restore(cr);
