@@ -14,16 +14,14 @@ bool SceneScreenshot::write(const std::string& path, std::string& error) {
         Size design = Director::kDesignSize;
         canvas_ = SoftwareCanvas::create(int(design.width), int(design.height), design, error);
         if (!canvas_) {
-            error = "screenshot \"" + path + "\": " + error;
+            error = "cannot draw \"" + path + "\": " + error;
             return false;
         }
     }
     canvas_->clear({0, 0, 0, 255});
     Director::shared().drawScene(canvas_->renderer());
     canvas_->finish();
-    if (canvas_->savePng(path, error)) return true;
-    error = "screenshot: " + error;
-    return false;
+    return canvas_->savePng(path, error);
 }
 
 }  // namespace eng

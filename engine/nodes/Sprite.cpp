@@ -37,7 +37,7 @@ Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
 }
 
 void Sprite::setTexture(const std::string& path) {
-    Texture* texture = TextureCache::shared().addImage(path);
+    Texture* texture = path.empty() ? nullptr : TextureCache::shared().addImage(path);   // "": no picture
     show(texture, texture ? Rect{{0, 0}, texture->size()} : Rect{}, path);
 }
 
