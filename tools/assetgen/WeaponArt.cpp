@@ -321,9 +321,10 @@ void drawKnifeType(cairo_t* cr, int type, double w, double h) {
             cairo_curve_to(cr, 30, 66, 18, 58, 16, 26);
             cairo_close_path(cr);
             bold(cr, rgb(60, 190, 200), 16, 80, 3);
-            for (double x : {12.0, c, w - 12.0}) {
-                polygon(cr, {{x - 7, 34}, {x, 2}, {x + 7, 34}});
-                bold(cr, rgb(120, 230, 230), 0, 34, 3);
+            for (double x : {12.0, c, w - 12.0}) {   // the middle prong is the tip
+                const double tip = x == c ? 2 : 14;
+                polygon(cr, {{x - 7, 34.0 + (x == c ? 0 : 6)}, {x, tip}, {x + 7, 34.0 + (x == c ? 0 : 6)}});
+                bold(cr, rgb(120, 230, 230), tip, 40, 3);
             }
             roundRect(cr, c - 11, 78, 22, 14, 5);
             bold(cr, kKnife, 78, 92, 3);

@@ -46,6 +46,26 @@ TEST(AssetCompleteness, WeaponSpritesAndThumbnailsResolveForEveryType) {
     for (int offer = 4; offer <= 9; ++offer) expectKind(ResourceChannelUtil::getSellIcon(offer), Kind::Png);
 }
 
+TEST(AssetCompleteness, KnivesPointUpWithTheTipAtTheTopEdge) {
+    for (int type = 11; type <= 23; ++type) {
+        if (type == 14) continue;   // the circle knife is round
+        const std::string path = ResourceChannelUtil::getWeaponChannel(type);
+        const assets::Picture knife(assets::root() / path);
+        ASSERT_NE(knife.surface, nullptr) << path;
+        EXPECT_GT(knife.h(), knife.w()) << path;
+        int top = -1, topX = 0;
+        for (int y = 0; y < knife.h() && top < 0; ++y)
+            for (int x = 0; x < knife.w(); ++x)
+                if (knife.alpha(x, y) > 128) {
+                    top = y;
+                    topX = x;
+                    break;
+                }
+        EXPECT_LE(top, 6) << path << ": the tip is not at the top edge";
+        EXPECT_LE(std::abs(topX - knife.w() / 2), knife.w() / 3) << path << ": the tip is off-centre";
+    }
+}
+
 // Brick picture sizes: the box sizes of the 160-unit grid for shapes 0-15.
 struct BoxSize {
     int first, last, w, h;
