@@ -221,7 +221,7 @@ constexpr PictureRow kPictures[] = {
     UI(SH "popup/basebg.png", 540, 900, kPopupBase),
     UI(SH "popup/topbg.png", 1080, 200, kPopupTop),
     BUTTON(SH "popup/xbtn", 130, 130, kXBtn),
-    UI(SH "yesno/bg.png", 1000, 900, kYesNoBg),
+    UI(SH "yesno/bg.png", 1000, 1100, kYesNoBg),
     BUTTON(SH "yesno/btn_normal", 400, 170, kYesNoBtn),
     BUTTON(SH "btn/okbtn", 400, 170, kOkBtn),
     ONE(SH "tuto/buyweaponbg.png", 1242, 2208, paintTuto, kTutoBuyWeapon),

@@ -51,6 +51,7 @@ private:
 };
 
 // Paths (they replace the current path).
+void rect(cairo_t* cr, double x, double y, double w, double h);
 void roundRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void polygon(cairo_t* cr, const std::vector<Pt>& pts);
 void circle(cairo_t* cr, double cx, double cy, double r);

@@ -226,7 +226,7 @@ void paintEffect(Canvas& c, int effect, int frame, int frames) {
             cairo_pattern_add_color_stop_rgba(p, 0.5, 1, 1, 1, 1);
             cairo_pattern_add_color_stop_rgba(p, 0.7, 1, 0.27, 0.43, 0.8);
             cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.27, 0.43, 0);
-            cairo_rectangle(cr, 0, 0, w, h);
+            rect(cr, 0, 0, w, h);
             cairo_set_source(cr, p);
             cairo_fill(cr);
             cairo_pattern_destroy(p);
@@ -320,7 +320,7 @@ void paintEffect(Canvas& c, int effect, int frame, int frames) {
                 else p = cairo_pattern_create_linear(0, h, 0, h - d);
                 cairo_pattern_add_color_stop_rgba(p, 0, 0.93, 0.2, 0.2, 0.85);
                 cairo_pattern_add_color_stop_rgba(p, 1, 0.93, 0.2, 0.2, 0);
-                cairo_rectangle(cr, 0, 0, w, h);
+                rect(cr, 0, 0, w, h);
                 cairo_set_source(cr, p);
                 cairo_fill(cr);
                 cairo_pattern_destroy(p);

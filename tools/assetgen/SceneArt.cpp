@@ -15,7 +15,7 @@ void skyGradient(cairo_t* cr, double w, double h, Rgb top, Rgb bottom) {
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
     cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
     cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
-    cairo_rectangle(cr, 0, 0, w, h);
+    rect(cr, 0, 0, w, h);
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
@@ -56,7 +56,7 @@ void bamboo(cairo_t* cr, double x, double width, double h, Rgb c) {
     roundRect(cr, x - width / 2, -10, width, h + 20, width / 2);
     bold(cr, c, 0, h, 3);
     for (double y = 60; y < h; y += 110) {
-        cairo_rectangle(cr, x - width / 2, y, width, 5);
+        rect(cr, x - width / 2, y, width, 5);
         fillFlat(cr, darken(c, 0.35));
     }
     cairo_new_path(cr);
@@ -68,7 +68,7 @@ void pine(cairo_t* cr, double x, double y, double s, Rgb c) {
                      {x - s * (0.32 + k * 0.08), y - s * (0.45 - k * 0.28)}});
         bold(cr, c, y - s, y, 2);
     }
-    cairo_rectangle(cr, x - s * 0.05, y - s * 0.05, s * 0.1, s * 0.12);
+    rect(cr, x - s * 0.05, y - s * 0.05, s * 0.1, s * 0.12);
     fillFlat(cr, rgb(90, 60, 40));
     cairo_new_path(cr);
 }
@@ -79,7 +79,7 @@ void pagoda(cairo_t* cr, double x, double y, double s, Rgb c) {
         polygon(cr, {{x - ww * 0.62, yy - s * 0.1}, {x + ww * 0.62, yy - s * 0.1}, {x + ww * 0.4, yy - s * 0.2},
                      {x - ww * 0.4, yy - s * 0.2}});
         fillFlat(cr, c);
-        cairo_rectangle(cr, x - ww * 0.32, yy - s * 0.1, ww * 0.64, s * 0.22);
+        rect(cr, x - ww * 0.32, yy - s * 0.1, ww * 0.64, s * 0.22);
         fillFlat(cr, darken(c, 0.2));
     }
     polygon(cr, {{x - 4, y - s * 1.45}, {x + 4, y - s * 1.45}, {x, y - s * 1.75}});
@@ -159,7 +159,7 @@ void paintBackground(Canvas& c, int, int theme, int) {
             circle(cr, w * 0.72, h * 0.2, 46);
             bold(cr, rgb(250, 246, 220), h * 0.2 - 46, h * 0.2 + 46, 3);
             ridge(cr, w, h, h * 0.66, 90, 3, false, rgb(40, 50, 90), rnd, 0);
-            cairo_rectangle(cr, 0, h * 0.7, w, h * 0.3);
+            rect(cr, 0, h * 0.7, w, h * 0.3);
             fillShaded(cr, rgb(40, 70, 130), h * 0.7, h);
             cairo_new_path(cr);
             for (int k = 0; k < 14; ++k) {   // waves
@@ -171,7 +171,7 @@ void paintBackground(Canvas& c, int, int theme, int) {
             }
             roundRect(cr, 60, h * 0.55, 30, h * 0.16, 6);   // lighthouse
             bold(cr, kPanel, h * 0.55, h * 0.71, 3);
-            cairo_rectangle(cr, 60, h * 0.6, 30, 12);
+            rect(cr, 60, h * 0.6, 30, 12);
             fillFlat(cr, kGem);
             glow(cr, 75, h * 0.55, 60, rgb(255, 240, 160), 0.7);
             cairo_new_path(cr);
@@ -216,7 +216,7 @@ void paintBottom(Canvas& c, int, int theme, int) {
     strokeLine(cr, darken(g, 0.4), 6);
     cairo_new_path(cr);
     cairo_save(cr);
-    cairo_rectangle(cr, 0, 76, w, h);
+    rect(cr, 0, 76, w, h);
     cairo_clip(cr);
     switch (theme) {
         case 1:
@@ -249,11 +249,11 @@ void paintBottom(Canvas& c, int, int theme, int) {
             }
             break;
         case 5:   // a pier of planks over the water
-            cairo_rectangle(cr, 0, 170, w, h);
+            rect(cr, 0, 170, w, h);
             fillShaded(cr, rgb(40, 80, 150), 170, h);
             cairo_new_path(cr);
             for (double x = 40; x < w; x += 160) {
-                cairo_rectangle(cr, x, 150, 22, h);
+                rect(cr, x, 150, 22, h);
                 fillFlat(cr, darken(g, 0.35));
             }
             cairo_new_path(cr);
@@ -263,7 +263,7 @@ void paintBottom(Canvas& c, int, int theme, int) {
                 cairo_line_to(cr, x, 150);
                 strokeLine(cr, darken(g, 0.35), 4);
             }
-            cairo_rectangle(cr, 0, 146, w, 8);
+            rect(cr, 0, 146, w, 8);
             fillFlat(cr, darken(g, 0.4));
             cairo_new_path(cr);
             break;

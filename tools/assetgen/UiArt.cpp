@@ -115,15 +115,15 @@ void glyph(cairo_t* cr, const std::string& name, double cx, double cy, double s,
         cairo_curve_to(cr, cx + s * 0.3, cy, cx + s * 0.1, cy + s * 0.1, cx, cy + s * 0.1);
         cairo_curve_to(cr, cx - s * 0.1, cy + s * 0.1, cx - s * 0.3, cy, cx - s * 0.3, cy - s * 0.38);
         fillFlat(cr, c);
-        cairo_rectangle(cr, cx - s * 0.06, cy + s * 0.08, s * 0.12, s * 0.2);
+        rect(cr, cx - s * 0.06, cy + s * 0.08, s * 0.12, s * 0.2);
         fillFlat(cr, c);
-        cairo_rectangle(cr, cx - s * 0.22, cy + s * 0.28, s * 0.44, s * 0.1);
+        rect(cr, cx - s * 0.22, cy + s * 0.28, s * 0.44, s * 0.1);
         fillFlat(cr, c);
     } else if (name == "scroll") {
         roundRect(cr, cx - s * 0.3, cy - s * 0.38, s * 0.6, s * 0.76, s * 0.08);
         fillFlat(cr, c);
         for (int k = 0; k < 4; ++k) {
-            cairo_rectangle(cr, cx - s * 0.2, cy - s * 0.24 + k * s * 0.14, s * (k == 3 ? 0.25 : 0.4), s * 0.05);
+            rect(cr, cx - s * 0.2, cy - s * 0.24 + k * s * 0.14, s * (k == 3 ? 0.25 : 0.4), s * 0.05);
             fillFlat(cr, darken(c, 0.5));
         }
     } else if (name == "grid") {
@@ -264,7 +264,7 @@ void paintUi(Canvas& c, int ui, int pressed, int item) {
             roundRect(cr, -40, -40, w + 80, h + 30, 50);
             fillShaded(cr, rgb(56, 60, 70), 0, h, 0.92);
             cairo_new_path(cr);
-            cairo_rectangle(cr, 0, h - 22, w, 8);
+            rect(cr, 0, h - 22, w, 8);
             fillFlat(cr, kKnife, 0.9);
             cairo_new_path(cr);
             roundRect(cr, 20, 20, 250, h - 60, 30);   // stage plate
@@ -304,7 +304,7 @@ void paintUi(Canvas& c, int ui, int pressed, int item) {
                 for (int r = 0; r < 4; ++r)
                     for (int k = 0; k < 4; ++k)
                         if ((r + k) % 2) {
-                            cairo_rectangle(cr, 12 + k * (w - 16) / 4, 7 + r * (h * 0.55 - 7) / 4, (w - 16) / 4, (h * 0.55 - 7) / 4);
+                            rect(cr, 12 + k * (w - 16) / 4, 7 + r * (h * 0.55 - 7) / 4, (w - 16) / 4, (h * 0.55 - 7) / 4);
                             fillFlat(cr, kDark);
                         }
             } else {
@@ -395,8 +395,8 @@ void paintUi(Canvas& c, int ui, int pressed, int item) {
         // ---- Menu scene ----
         case kShopBtn: {
             const double y = tile(cr, w, h, kGem, down);
-            glyph(cr, "cart", 80, y, 90, kWhite);
-            word(cr, "SHOP", 100, cx + 40, y + 4, w - 160);
+            glyph(cr, "cart", 66, y, 74, kWhite);
+            word(cr, "SHOP", 96, cx + 42, y + 4, w - 176);
             break;
         }
         case kStartBtn2:
@@ -476,7 +476,7 @@ void paintUi(Canvas& c, int ui, int pressed, int item) {
             cairo_rotate(cr, M_PI / 4);
             polygon(cr, {{0, -34}, {9, -6}, {-9, -6}});
             fillFlat(cr, kWhite);
-            cairo_rectangle(cr, -14, -7, 28, 6);
+            rect(cr, -14, -7, 28, 6);
             fillFlat(cr, kWhite);
             roundRect(cr, -5, -1, 10, 30, 4);
             fillFlat(cr, kWhite);
@@ -562,7 +562,7 @@ void paintUi(Canvas& c, int ui, int pressed, int item) {
             bold(cr, kKnife, 36, h, 4);
             circle(cr, cx, 58, 7);
             fillFlat(cr, kDark);
-            cairo_rectangle(cr, cx - 3, 58, 6, 14);
+            rect(cr, cx - 3, 58, 6, 14);
             fillFlat(cr, kDark);
             cairo_new_path(cr);
             break;
@@ -587,7 +587,7 @@ void paintUi(Canvas& c, int ui, int pressed, int item) {
             strokeLine(cr, kPanelWarm, 8);
             cairo_new_path(cr);
             for (int k = 0; k < 4; ++k) {   // lines between the wheel's slots, 200 apart about the middle
-                cairo_rectangle(cr, 40, h / 2 - 300 + k * 200 - 1.5, w - 80, 3);
+                rect(cr, 40, h / 2 - 300 + k * 200 - 1.5, w - 80, 3);
                 fillFlat(cr, kPanelWarm);
             }
             cairo_new_path(cr);
@@ -624,7 +624,7 @@ void paintUi(Canvas& c, int ui, int pressed, int item) {
             roundRect(cr, 0, 0, w, h + 60, 60);
             fillShaded(cr, kPanelWarm, 0, h);
             cairo_new_path(cr);
-            cairo_rectangle(cr, 0, 0, w, 6);
+            rect(cr, 0, 0, w, 6);
             fillFlat(cr, darken(kPanelWarm, 0.2));
             cairo_new_path(cr);
             break;
@@ -730,7 +730,7 @@ void paintUi(Canvas& c, int ui, int pressed, int item) {
                 for (int k = 0; k < 5; ++k) fragmentIcon(cr, cx - 64 + k * 32, 62 - (k % 2) * 16, 56, kind);
                 roundRect(cr, cx - 90, 70, 180, 90, 12);   // the chest
                 bold(cr, rgb(170, 104, 56), 70, 160, 5);
-                cairo_rectangle(cr, cx - 90, 96, 180, 12);
+                rect(cr, cx - 90, 96, 180, 12);
                 fillFlat(cr, kKnife);
                 strokeLine(cr, darken(kKnife, 0.4), 3);
                 cairo_new_path(cr);
@@ -756,11 +756,11 @@ void paintUi(Canvas& c, int ui, int pressed, int item) {
 
         // ---- New weapon reveal ----
         case kNewBar:
-            cairo_rectangle(cr, 0, 30, w, h - 60);
+            rect(cr, 0, 30, w, h - 60);
             fillFlat(cr, kWhite);
             cairo_new_path(cr);
             for (double y : {30.0, h - 40}) {
-                cairo_rectangle(cr, 0, y, w, 10);
+                rect(cr, 0, y, w, 10);
                 fillFlat(cr, rgb(210, 210, 216));
             }
             cairo_new_path(cr);
@@ -808,14 +808,15 @@ void paintUi(Canvas& c, int ui, int pressed, int item) {
             whitePanel(cr, 0, 0, w, h, 24, 3);
             break;
         case kPopupTop:
-            roundRect(cr, 2, 2, w - 4, h + 60, 46);
+            // Clip first: cairo_clip consumes the current path.
             cairo_save(cr);
-            cairo_rectangle(cr, 0, 0, w, h);
+            rect(cr, 0, 0, w, h);
             cairo_clip(cr);
+            roundRect(cr, 2, 2, w - 4, h + 60, 46);
             fillShaded(cr, rgb(238, 238, 240), 0, h);
             cairo_restore(cr);
             cairo_new_path(cr);
-            cairo_rectangle(cr, 0, h - 12, w, 12);
+            rect(cr, 0, h - 12, w, 12);
             fillFlat(cr, rgb(190, 190, 194));
             cairo_new_path(cr);
             break;

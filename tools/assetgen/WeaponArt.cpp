@@ -243,7 +243,7 @@ void drawKnife(cairo_t* cr, double w, double h, double guardY, const KnifeLook& 
         cairo_save(cr);
         cairo_append_path(cr, blade);
         cairo_clip(cr);
-        cairo_rectangle(cr, 0, 0, c, guardY);
+        rect(cr, 0, 0, c, guardY);
         fillFlat(cr, kWhite, 0.28);
         if (k.style == 6)
             for (double y = 16; y < guardY; y += 14) {
@@ -575,10 +575,10 @@ void paintPlayer(Canvas& c, int part, int, int) {
         fillShaded(cr, rgb(70, 74, 84), 0, h);
         cairo_save(cr);
         cairo_clip(cr);
-        cairo_rectangle(cr, x, 6, wid, 9);
+        rect(cr, x, 6, wid, 9);
         fillFlat(cr, kKnife);
         cairo_new_path(cr);
-        cairo_rectangle(cr, x, 15, wid, 3);
+        rect(cr, x, 15, wid, 3);
         fillFlat(cr, darken(kKnife, 0.3));
         cairo_restore(cr);
         cairo_new_path(cr);
