@@ -26,6 +26,7 @@ TEST_F(ShellScenarioTest, DumpWritesTheNodeTreeAndThePlayerData) {
     GameRun r = run("frames 10\ndump " + dump + "\nquit\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "");       // nothing on stdout the game's rules do not ask for
+    EXPECT_THAT(assetProblems(r.err), testing::IsEmpty());
 
     rapidjson::Document doc;
     std::string text = readWholeFile(dump);

@@ -49,6 +49,23 @@ inline GameRun runGameBinary(std::vector<std::string> args, const TempDir& logs)
     return run;
 }
 
+// The lines of a run's log that report a missing or unreadable asset: each one fails a scenario.
+inline std::vector<std::string> assetProblems(const std::string& log) {
+    static const char* const kinds[] = {"missing picture", "missing sound", "missing font",
+                                        "corrupt picture", "corrupt sound", "corrupt font"};
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < log.size()) {
+        size_t end = log.find('\n', start);
+        if (end == std::string::npos) end = log.size();
+        std::string line = log.substr(start, end - start);
+        for (const char* kind : kinds)
+            if (line.find(kind) != std::string::npos) { lines.push_back(line); break; }
+        start = end + 1;
+    }
+    return lines;
+}
+
 // Writes `text` to `name` in `dir` and returns the path.
 inline std::string writeTextFile(const TempDir& dir, const std::string& name, const std::string& text) {
     std::ofstream(dir.file(name), std::ios::binary) << text;
