@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/app/AppDelegate.h"
+#include "engine/app/Display.h"
+#include "engine/input/TouchListener.h"
+#include "support/SceneFixture.h"
+
+using namespace eng;
+
+namespace {
+
+bool onPath(const char* program) {
+    std::string command = std::string("command -v ") + program + " >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
+std::string run(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
+        pclose(pipe);
+    }
+    return out;
+}
+
+// A private X server for the test, gone with it.
+class VirtualScreen {
+public:
+    bool start() {
+        for (int n = 40 + getpid() % 50; n < 140 && pid_ <= 0; ++n) {
+            if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n))) continue;
+            display_ = ":" + std::to_string(n);
+            pid_ = fork();
+            if (pid_ == 0) {
+                freopen("/dev/null", "w", stderr);
+                execlp("Xvfb", "Xvfb", display_.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                       static_cast<char*>(nullptr));
+                _exit(127);
+            }
+            auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (std::chrono::steady_clock::now() < deadline) {
+                if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n))) return true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            stop();
+        }
+        return false;
+    }
+    void stop() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+        pid_ = 0;
+    }
+    ~VirtualScreen() { stop(); }
+    const std::string& display() const { return display_; }
+
+private:
+    pid_t pid_ = 0;
+    std::string display_;
+};
+
+class RecordingDelegate : public AppDelegate {
+public:
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override { events.push_back("background"); Director::shared().stopMainLoop(); }
+    void applicationWillEnterForeground() override { events.push_back("foreground"); Director::shared().startMainLoop(); }
+    std::vector<std::string> events;
+};
+
+class WindowDisplayTest : public SceneFixture {
+protected:
+    void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+        GTEST_SKIP() << "the X and D-Bus client libraries keep memory to the end; the leak checker would blame it on us";
+#endif
+        if (!onPath("Xvfb") || !onPath("xdotool")) GTEST_SKIP() << "Xvfb and xdotool are needed";
+        ASSERT_TRUE(screen.start()) << "no X server could be started";
+        setenv("DISPLAY", screen.display().c_str(), 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        SceneFixture::SetUp();
+        WindowOptions options;
+        options.title = "skirmora-window-test";
+        std::string error;
+        display = createWindowDisplay(options, error);
+        ASSERT_NE(display, nullptr) << error;
+    }
+    void TearDown() override {
+        display.reset();
+        SceneFixture::TearDown();
+        screen.stop();
+    }
+    // Runs frames until `done` or two seconds have passed.
+    template <typename Done>
+    void pumpUntil(Done done) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            display->pumpEvents(delegate);
+            step(1 / 60.f);
+            display->present();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    std::map<std::string, int> geometry() {
+        std::map<std::string, int> g;
+        std::string out = run("xdotool search --sync --name skirmora-window-test getwindowgeometry --shell 2>/dev/null");
+        size_t start = 0;
+        while (start < out.size()) {
+            size_t end = out.find('\n', start);
+            std::string line = out.substr(start, end - start);
+            size_t eq = line.find('=');
+            if (eq != std::string::npos && line.substr(0, eq) != "WINDOW") g[line.substr(0, eq)] = std::stoi(line.substr(eq + 1));
+            if (end == std::string::npos) break;
+            start = end + 1;
+        }
+        return g;
+    }
+
+    VirtualScreen screen;
+    RecordingDelegate delegate;
+    std::unique_ptr<Display> display;
+};
+
+// A drag reaches the touch listener in design units through the letterbox; hiding the window enters the
+// background (the main loop stops) and showing it returns to the foreground.
+TEST_F(WindowDisplayTest, TheMouseIsTheFingerAndHidingTheWindowIsTheBackground) {
+    std::vector<std::string> phases;
+    std::vector<Vec2> where;
+    TouchListener* listener = TouchListener::create();
+    listener->onTouchBegan = [&](Touch& t) { phases.push_back("began"); where.push_back(t.location); return true; };
+    listener->onTouchMoved = [&](Touch& t) { phases.push_back("moved"); where.push_back(t.location); };
+    listener->onTouchEnded = [&](Touch& t) { phases.push_back("ended"); where.push_back(t.location); };
+    Director::shared().touchDispatcher().addListener(listener, scene);
+
+    pumpUntil([] { return false; });        // let the window map
+    auto g = geometry();
+    ASSERT_TRUE(g.count("X") && g.count("WIDTH")) << "the window was not found";
+    int w = g["WIDTH"], h = g["HEIGHT"];
+    EXPECT_LT(w, h) << "the default window is portrait";
+
+    int y = g["Y"] + h / 3;            // off the middle, so a flipped y axis shows
+    std::string drag = "xdotool mousemove " + std::to_string(g["X"] + w / 4) + " " + std::to_string(y) +
+                       " mousedown 1 mousemove " + std::to_string(g["X"] + w * 3 / 4) + " " + std::to_string(y) +
+                       " mouseup 1";
+    run(drag);
+    pumpUntil([&] { return !phases.empty() && phases.back() == "ended"; });
+
+    ASSERT_GE(phases.size(), 3u);
+    EXPECT_EQ(phases.front(), "began");
+    EXPECT_EQ(phases[1], "moved");
+    EXPECT_EQ(phases.back(), "ended");
+    // Show-all: the design area scaled to fit, centred; y turns upward.
+    float scale = std::min(w / 1242.0f, h / 2208.0f);
+    float left = (w - 1242 * scale) / 2, bottom = (h - 2208 * scale) / 2;
+    auto design = [&](float px, float py) { return Vec2{(px - left) / scale, (h - py - bottom) / scale}; };
+    Vec2 start = design(w / 4.0f, h / 3.0f), end = design(w * 3 / 4.0f, h / 3.0f);
+    float tolerance = 2 / scale;            // a pixel or two of rounding
+    EXPECT_NEAR(where.front().x, start.x, tolerance);
+    EXPECT_NEAR(where.front().y, start.y, tolerance);
+    EXPECT_NEAR(where.back().x, end.x, tolerance);
+    EXPECT_NEAR(where.back().y, end.y, tolerance);
+
+    // A program opens one window in its life, so the same window goes on to be hidden and shown.
+    run("xdotool search --sync --name skirmora-window-test windowunmap");
+    pumpUntil([&] { return !delegate.events.empty(); });
+    EXPECT_FALSE(Director::shared().isMainLoopRunning());
+    run("xdotool search --name skirmora-window-test windowmap");
+    pumpUntil([&] { return delegate.events.size() >= 2; });
+    EXPECT_EQ(delegate.events, (std::vector<std::string>{"background", "foreground"}));
+    EXPECT_TRUE(Director::shared().isMainLoopRunning());
+}
+
+}  // namespace
