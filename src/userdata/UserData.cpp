@@ -372,15 +372,32 @@ bool sameValues(const WeaponData& a, const WeaponData& b) {
            a.level.getData() == b.level.getData() && a.fragCnt.getData() == b.fragCnt.getData();
 }
 
+// What a weapon row holds when it is first added: its own type, locked, level 0.
+WeaponData seedWeaponRow(size_t id) {
+    WeaponData record;
+    record.init();
+    record.setType(static_cast<long long>(id));
+    return record;
+}
+
 }  // namespace
 
 std::vector<WeaponData> UserData::getWeaponDataTable() {
     sqlite3* db = sqlistOpen();
     if (db == nullptr) return {};
     Connection connection(db);
+    const std::string path = databasePath();
     std::vector<WeaponData> list;
-    for (const std::optional<WeaponData>& row : readWeaponRows(db, databasePath())) {
-        if (row) list.push_back(*row);
+    const std::vector<std::optional<WeaponData>> rows = readWeaponRows(db, path);
+    // A row that could not be restored keeps its place, so record n still belongs to row n.
+    for (size_t id = 0; id < rows.size(); ++id) {
+        if (rows[id]) {
+            list.push_back(*rows[id]);
+            continue;
+        }
+        eng::log(eng::LogLevel::Warning, "%s: %s has no row %zu; weapon type %zu counts as locked at level 0",
+                 path.c_str(), kWeaponTable, id, id);
+        list.push_back(seedWeaponRow(id));
     }
     return list;
 }
@@ -395,12 +412,14 @@ void UserData::setWeaponDataTable(const std::vector<WeaponData>& list) {
 
     std::vector<size_t> changed;
     for (size_t n = 0; n < list.size(); ++n) {
-        if (n >= stored.size() || !stored[n]) {
+        const bool present = n < stored.size() && stored[n];
+        if (sameValues(list[n], present ? *stored[n] : seedWeaponRow(n))) continue;
+        if (!present) {
             eng::log(eng::LogLevel::Error, "%s: %s has no row %zu; weapon type %lld not saved", path.c_str(),
                      kWeaponTable, n, list[n].type.getData());
             continue;
         }
-        if (!sameValues(list[n], *stored[n])) changed.push_back(n);
+        changed.push_back(n);
     }
     if (changed.empty()) return;
     inTransaction(db, path, [&] {

@@ -33,7 +33,8 @@ public:
     void setPlayerData(const std::string& name, long long value);
     void setEtcData(const std::string& name, long long value);
 
-    // The weapon rows with IDs 0-21 in ID order, values as stored.
+    // The weapon rows with IDs 0-21 in ID order, values as stored; record n is row n. A row that is not
+    // there (logged) reads as first added: its type, locked, level 0. Empty when the table cannot be read.
     std::vector<WeaponData> getWeaponDataTable();
     // Writes, in one transaction, the rows whose values differ from record n of the list (row ID n).
     void setWeaponDataTable(const std::vector<WeaponData>& list);

@@ -111,6 +111,35 @@ TEST_F(UserDataTest, AWeaponTableOfTwentyRowsGetsRowsTwentyAndTwentyOneBack) {
     EXPECT_EQ(query("select group_concat(ID || ':' || type, ' ') from WEAPONDATATABLE where ID >= 20"), "20:20 21:21");
 }
 
+// A row the launch could not restore must not shift the rows behind it onto other weapon types.
+TEST_F(UserDataTest, AMissingWeaponRowKeepsEveryOtherRecordAtItsOwnPosition) {
+    ASSERT_TRUE(data.init());
+    sql("delete from WEAPONDATATABLE where ID = 5; update WEAPONDATATABLE set unlock = 1, level = 2 where ID = 6;"
+        "update WEAPONDATATABLE set unlock = 1 where ID = 21;");
+    testing::internal::CaptureStderr();
+    std::vector<WeaponData> list = data.getWeaponDataTable();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("WEAPONDATATABLE has no row 5"));
+    ASSERT_EQ(list.size(), 22u);
+    for (size_t i = 0; i < list.size(); ++i) EXPECT_EQ(list[i].type.getData(), static_cast<long long>(i));
+    EXPECT_EQ(list[5].unlock.getData() + list[5].level.getData(), 0);
+    EXPECT_EQ(list[6].level.getData(), 2);
+    EXPECT_EQ(list[21].unlock.getData(), 1);
+
+    // Saving writes each record to its own row; the missing one is reported only once it has changed.
+    logWeaponUpdates();
+    list[6].sumLevel(1);
+    testing::internal::CaptureStderr();
+    data.setWeaponDataTable(list);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(weaponUpdates(), "6");
+    EXPECT_EQ(query("select unlock || ',' || level from WEAPONDATATABLE where ID = 6"), "1,3");
+    list[5].unLock();
+    testing::internal::CaptureStderr();
+    data.setWeaponDataTable(list);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("has no row 5; weapon type 5 not saved"));
+    EXPECT_EQ(weaponUpdates(), "6");
+}
+
 TEST_F(UserDataTest, NamedValuesReadAndWriteByRowName) {
     ASSERT_TRUE(data.init());
     EXPECT_EQ(data.getSystemDataTableId("SYSTEMDAYCNT"), 3);
