@@ -115,7 +115,7 @@ TEST_F(UserDataScenario, AFileThatIsNotADatabaseStopsTheGameWithAnErrorAndStaysA
     const std::string notes = "my high scores: 41, 57, 103\n";
     std::ofstream(dbPath) << notes;
     const GameRun run = runGame(data.path(), script, work);
-    EXPECT_NE(run.status, 0);
+    EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.err, HasSubstr("Can't open database: " + dbPath));
     EXPECT_EQ(readWholeFile(dbPath), notes);
 }
