@@ -125,7 +125,7 @@ int LevelDataUtil::getKnifeFlagClearReward(int stage) { return stage / 10 + 1; }
 
 double LevelDataUtil::getArrowDamage(int level) {
     if (level <= 1) return 1.0;
-    // Closed form of 1 + 2 + ... + level; exact in double for every int level.
+    // Closed form of 1 + 2 + ... + level, with no loop over huge levels; exact while the sum is below 2^53.
     return static_cast<double>(level) * (static_cast<double>(level) + 1.0) / 2.0;
 }
 

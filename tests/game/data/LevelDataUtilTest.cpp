@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iomanip>
 #include <string>
 
 #include "data/LevelDataUtil.h"
@@ -71,6 +72,9 @@ TEST(LevelDataUtil, TellingValuesComeOutExactly) {
         {"getWeaponDamage(2, 1)", [] { return L::getWeaponDamage(2, 1); }, 3},
         {"getWeaponDamage(2, 2)", [] { return L::getWeaponDamage(2, 2); }, 3.9000000953674316},
         {"getWeaponDamage(7, 5)", [] { return L::getWeaponDamage(7, 5); }, 220},
+        // The product is rounded to float before the sum; a fused multiply-add gives 5.7000003 and 610.00006.
+        {"getWeaponDamage(2, 4)", [] { return L::getWeaponDamage(2, 4); }, 5.699999809265137},
+        {"getWeaponDamage(7, 18)", [] { return L::getWeaponDamage(7, 18); }, 610},
         {"getWeaponDamage(10, 10)", [] { return L::getWeaponDamage(10, 10); }, 18500},
         {"getWeaponDamage(17, 9)", [] { return L::getWeaponDamage(17, 9); }, 0},
         {"getWeaponDamage(22, 9)", [] { return L::getWeaponDamage(22, 9); }, 1},
@@ -102,7 +106,10 @@ TEST(LevelDataUtil, TellingValuesComeOutExactly) {
         {"getWeaponUnlockWave(-1)", [] { return L::getWeaponUnlockWave(-1); }, 1000},
         {"getWeaponUnlockWave(24)", [] { return L::getWeaponUnlockWave(24); }, 1000},
     };
-    for (const TellingValue& c : cases) EXPECT_EQ(c.actual(), c.expected) << c.what;
+    for (const TellingValue& c : cases) {
+        // Full precision: the faults here sit in the last bits, which the default print hides.
+        EXPECT_EQ(c.actual(), c.expected) << c.what << " = " << std::setprecision(17) << c.actual();
+    }
 }
 
 TEST(LevelDataUtil, BrickHpIsAWholeNumberTimesTheFloatNineTenths) {
