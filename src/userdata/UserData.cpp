@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <set>
@@ -33,7 +34,8 @@ constexpr NamedRow kEtcRows[] = {
 };
 
 // The notices of a successful open and write; frequent, so only at the debug level.
-void say(const char* text) { eng::log(eng::LogLevel::Debug, "%s", text); }
+// The database's success notices are the game's own output and go to standard output.
+void say(const char* text) { std::printf("%s\n", text); }
 
 void logSqlError(sqlite3* db, const char* what, const std::string& path) {
     eng::log(eng::LogLevel::Error, "SQL error: %s (%s, %s)", db ? sqlite3_errmsg(db) : "out of memory", what,
