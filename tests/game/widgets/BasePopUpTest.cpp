@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/base/Ref.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/MenuItemImage.h"
@@ -22,7 +24,13 @@ public:
         getBaseNode()->addChild(content);
         return buildable;
     }
+    // Hands its touches on, as a pop-up with a wheel on it does.
+    bool onTouchBegan(eng::Touch&) override { return ++began, true; }
+    void onTouchMoved(eng::Touch&) override { ++moved; }
+    void onTouchEnded(eng::Touch&) override { ++ended; }
+
     eng::Node* content = nullptr;
+    int began = 0, moved = 0, ended = 0;
 
 private:
     explicit TitledPopUp(bool canBuild) : buildable(canBuild) {}
@@ -39,6 +47,12 @@ protected:
     }
 };
 
+// Share of the 0.4 s slide done after `t` seconds under exponential ease in-out.
+float slideShare(float t) {
+    float u = t / BasePopUp::kSlideTime;
+    return u < 0.5f ? 0.5f * std::exp2(10 * (2 * u - 1)) : 0.5f * (2 - std::exp2(-10 * (2 * u - 1)));
+}
+
 TEST_F(BasePopUpTest, SlidesInFromTheRightWhileTheScreenDims) {
     BasePopUp* popUp = BasePopUp::create();
     ASSERT_NE(popUp, nullptr);
@@ -46,13 +60,16 @@ TEST_F(BasePopUpTest, SlidesInFromTheRightWhileTheScreenDims) {
     EXPECT_FLOAT_EQ(popUp->getBaseNode()->getPositionX(), 1242 * 1.5f);
     EXPECT_EQ(popUp->getBlackBg()->getOpacity(), 0);
 
-    step(0.2f);
-    EXPECT_EQ(popUp->getBlackBg()->getOpacity(), BasePopUp::kDimOpacity);
-    float midway = popUp->getBaseNode()->getPositionX();
-    EXPECT_LT(midway, 1242 * 1.5f);
-    EXPECT_GT(midway, 621);
+    // Slow off the mark, fast through the middle, slow into the centre.
+    float elapsed = 0;
+    for (float t : {0.1f, 0.2f, 0.3f}) {
+        step(t - elapsed);
+        elapsed = t;
+        EXPECT_NEAR(popUp->getBaseNode()->getPositionX(), 1242 * 1.5f - 1242 * slideShare(t), 0.5f) << t;
+        if (t == 0.2f) EXPECT_EQ(popUp->getBlackBg()->getOpacity(), BasePopUp::kDimOpacity);
+    }
 
-    step(0.2f);
+    step(0.1f);
     EXPECT_EQ(popUp->getBaseNode()->getPosition(), eng::Vec2(621, 1104));
 }
 
@@ -92,10 +109,13 @@ TEST_F(BasePopUpTest, AfterXTouchesReachTheScreenBeneathDuringTheSlideOut) {
     EXPECT_EQ(clicksPlayed(), 1);
     EXPECT_EQ(touchesBeneath, 0) << "the X button itself took that tap";
 
-    step(0.2f);
+    step(0.1f);
+    EXPECT_NEAR(popUp->getBaseNode()->getPositionX(), 621 + 1242 * slideShare(0.1f), 0.5f) << "off to the right";
+    step(0.1f);
     tap({621, 1104});
     EXPECT_EQ(touchesBeneath, 1);
     EXPECT_EQ(popUp->getParent(), scene) << "still sliding out";
+    EXPECT_NEAR(popUp->getBaseNode()->getPositionX(), 621 + 1242 * slideShare(0.2f), 0.5f);
 
     step(0.25f);
     EXPECT_EQ(popUp->getParent(), nullptr);
@@ -107,6 +127,21 @@ TEST_F(BasePopUpTest, ASubclassFillsThePanelAndNamesIt) {
     ASSERT_NE(popUp, nullptr);
     EXPECT_EQ(popUp->getTopLabel()->getString(), "SETTINGS");
     EXPECT_EQ(popUp->content->getParent(), popUp->getBaseNode());
+}
+
+TEST_F(BasePopUpTest, ASubclassGetsEveryTouchAndStillHidesItFromBeneath) {
+    TitledPopUp* popUp = TitledPopUp::create(true);
+    scene->addChild(popUp);
+    step(0.5f);
+    auto& touches = eng::Director::shared().touchDispatcher();
+    touches.queueBegan({621, 1104});
+    touches.queueMoved({621, 1300});
+    touches.queueEnded({621, 1300});
+    step(0);
+    EXPECT_EQ(popUp->began, 1);
+    EXPECT_EQ(popUp->moved, 1);
+    EXPECT_EQ(popUp->ended, 1);
+    EXPECT_EQ(touchesBeneath, 0);
 }
 
 TEST_F(BasePopUpTest, APopUpThatCannotBuildIsDestroyed) {
