@@ -221,8 +221,8 @@ constexpr PictureRow kPictures[] = {
     UI(SH "popup/basebg.png", 540, 900, kPopupBase),
     UI(SH "popup/topbg.png", 1080, 200, kPopupTop),
     BUTTON(SH "popup/xbtn", 130, 130, kXBtn),
-    UI(SH "yesno/bg.png", 1000, 1100, kYesNoBg),
-    BUTTON(SH "yesno/btn_normal", 400, 170, kYesNoBtn),
+    UI(SH "yesno/bg.png", 1080, 1100, kYesNoBg),
+    BUTTON(SH "yesno/btn_normal", 430, 170, kYesNoBtn),   // 60 apart at ±(30 + 215)
     BUTTON(SH "btn/okbtn", 400, 170, kOkBtn),
     ONE(SH "tuto/buyweaponbg.png", 1242, 2208, paintTuto, kTutoBuyWeapon),
     ONE(SH "tuto/gamestartbg.png", 1242, 2208, paintTuto, kTutoGameStart),
