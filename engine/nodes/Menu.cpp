@@ -28,16 +28,22 @@ void Menu::setSwallowTouches(bool swallow) {
 
 void Menu::onEnter() {
     Node::onEnter();
-    // Cleanup removes listeners, so a menu that comes back registers a fresh one.
+    // Cleanup removes listeners, so a menu that comes back registers a fresh one; only its own old
+    // one goes, listeners others put on the menu stay.
+    TouchDispatcher& dispatcher = Director::shared().touchDispatcher();
+    if (listener_) dispatcher.removeListener(listener_.get());
     listener_ = TouchListener::create();
     listener_->setSwallowTouches(swallow_);
     listener_->onTouchBegan = [this](Touch& t) { return onTouchBegan(t); };
     listener_->onTouchMoved = [this](Touch& t) { onTouchMoved(t); };
     listener_->onTouchEnded = [this](Touch& t) { onTouchEnded(t); };
     listener_->onTouchCancelled = [this](Touch& t) { onTouchCancelled(t); };
-    TouchDispatcher& dispatcher = Director::shared().touchDispatcher();
-    dispatcher.removeListenersOf(this);
     dispatcher.addListener(listener_.get(), this);
+}
+
+void Menu::onExit() {
+    dropSelection();
+    Node::onExit();
 }
 
 MenuItem* Menu::itemForTouch(const Touch& touch) {
@@ -85,7 +91,9 @@ void Menu::onTouchEnded(Touch& touch) {
     if (itemForTouch(touch) == item.get()) item->activate();
 }
 
-void Menu::onTouchCancelled(Touch&) {
+void Menu::onTouchCancelled(Touch&) { dropSelection(); }
+
+void Menu::dropSelection() {
     tracking_ = false;
     if (selected_) selected_->unselected();
     selected_.reset();

@@ -30,6 +30,7 @@ public:
     virtual void onTouchCancelled(Touch& touch);
 
     void onEnter() override;
+    void onExit() override;         // a press in progress is dropped: it never fires
     const char* className() const override { return "Menu"; }
 
 protected:
@@ -38,6 +39,8 @@ protected:
     MenuItem* itemForTouch(const Touch& touch);
 
 private:
+    void dropSelection();
+
     bool enabled_ = true;
     bool swallow_ = true;
     bool tracking_ = false;

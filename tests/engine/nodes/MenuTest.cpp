@@ -144,3 +144,33 @@ TEST_F(MenuTest, ACallbackMayRemoveItsOwnMenu) {
     tap({200, 200});
     EXPECT_EQ(calls, 1);
 }
+
+TEST_F(MenuTest, AMenuTakenAwayMidTouchDropsThePressAndWorksWhenItComesBack) {
+    Menu* menu = nullptr;
+    MenuItemImage* item = button({200, 200}, calls, 0, &menu);
+    RefPtr<Menu> keep(menu);
+    struct { const char* name; bool cleanup; } removals[] = {{"with cleanup", true}, {"without cleanup", false}};
+    for (auto r : removals) {
+        down({200, 200});
+        ASSERT_TRUE(item->isSelected()) << r.name;
+        menu->removeFromParent(r.cleanup);
+        EXPECT_FALSE(item->isSelected()) << r.name;
+        up({200, 200});
+        EXPECT_EQ(calls, 0) << r.name;      // a press on a menu that left the screen never fires
+        scene->addChild(menu);
+        tap({200, 200});
+        EXPECT_EQ(calls, 1) << r.name;
+        calls = 0;
+    }
+}
+
+TEST_F(MenuTest, EnteringKeepsListenersOthersPutOnTheMenu) {
+    Menu* menu = Menu::create();
+    int began = 0;
+    TouchListener* listener = TouchListener::create();
+    listener->onTouchBegan = [&began](Touch&) { ++began; return false; };
+    touches().addListener(listener, menu);
+    scene->addChild(menu);
+    tap({10, 10});
+    EXPECT_EQ(began, 1);
+}
