@@ -98,6 +98,14 @@ void ScrollView::onEnter() {
     listen();
 }
 
+void ScrollView::onExit() {
+    if (dragging_) {
+        dragging_ = false;
+        if (container_) container_->setPositionY(clampY(container_->getPositionY()));
+    }
+    Node::onExit();
+}
+
 void ScrollView::listen() {
     if (!touchEnabled_) return;
     TouchDispatcher& dispatcher = Director::shared().touchDispatcher();

@@ -42,6 +42,7 @@ public:
     Rect viewRectInWorld() const;
 
     void onEnter() override;
+    void onExit() override;         // a drag in progress ends there, inside the range
     void visit(Renderer& renderer, const Affine& parentWorld) override;
     const char* className() const override { return "ScrollView"; }
 

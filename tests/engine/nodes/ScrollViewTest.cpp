@@ -112,3 +112,17 @@ TEST_F(ScrollViewTest, ChildrenAreClippedToTheView) {
     canvas = draw(300, 300);
     EXPECT_EQ(at(*canvas, 100, 40), (Color4B{255, 255, 255, 255}));   // the content goes on below
 }
+
+TEST_F(ScrollViewTest, AViewTakenAwayMidDragEndsTheDragInsideItsRange) {
+    RefPtr<ScrollView> keep(view);
+    down({100, 60});
+    for (int i = 1; i <= 4; ++i) move({100, 60 - 10.0f * i});     // pulled past the top
+    ASSERT_LT(offset(), -300);
+    view->removeFromParent();
+    EXPECT_EQ(offset(), -300);
+    up({100, 20});
+    scene->addChild(view);
+    view->scrollToPercentVertical(50, 0.5f);
+    steps(40, 1.0f / 60);
+    EXPECT_EQ(offset(), -150);
+}
