@@ -19,14 +19,18 @@ Animate* Animate::create(std::vector<std::string> framePaths, float delayPerFram
 void Animate::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     shown_ = -1;
-    if (auto* sprite = dynamic_cast<Sprite*>(target)) original_ = sprite->texturePath();
+    if (auto* sprite = dynamic_cast<Sprite*>(target)) {
+        original_ = SpriteFrame::create(sprite->getTexture(), sprite->getTextureRect());
+        originalPath_ = sprite->texturePath();
+    }
 }
 
 void Animate::update(float t) {
     auto* sprite = dynamic_cast<Sprite*>(target());
     if (!sprite || frames_.empty()) return;
     if (t >= 1 && restore_) {
-        sprite->setTexture(original_);
+        if (original_) sprite->setSpriteFrame(original_.get());
+        else sprite->setTexture(originalPath_);
         shown_ = -1;
         return;
     }

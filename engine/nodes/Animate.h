@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/actions/Action.h"
+#include "engine/base/RefPtr.h"
+#include "engine/nodes/SpriteFrame.h"
 
 namespace eng {
 
@@ -23,7 +25,8 @@ private:
     std::vector<std::string> frames_;
     bool restore_;
     int shown_ = -1;
-    std::string original_;
+    RefPtr<SpriteFrame> original_;      // the part of its picture the sprite showed; null: none
+    std::string originalPath_;
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include "engine/nodes/Animate.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/nodes/SpriteFrame.h"
 #include "NodeFixture.h"
 
 using namespace eng;
@@ -39,4 +40,16 @@ TEST_F(AnimateTest, RestoringGivesTheOriginalPictureBackAtTheEnd) {
     steps(10, 1.0f / 60);
     EXPECT_EQ(s->texturePath(), still);
     EXPECT_EQ(s->getContentSize(), (Size{5, 5}));
+}
+
+TEST_F(AnimateTest, RestoringANamedFrameGivesBackThatPartOfItsSheet) {
+    ASSERT_TRUE(writeQuarterPicture(dir.file("sheet.png"), 20, 20));
+    Texture* sheet = TextureCache::shared().addImage("sheet.png");
+    Sprite* s = Sprite::createWithSpriteFrame(SpriteFrame::create(sheet, {10, 0, 10, 10}));
+    scene->addChild(s);
+    s->runAction(Animate::create({picture("a.png", 8, 8), picture("b.png", 8, 8)}, 0.05f, true));
+    steps(12, 1.0f / 60);
+    EXPECT_EQ(s->getTexture(), sheet);
+    EXPECT_EQ(s->getTextureRect(), (Rect{10, 0, 10, 10}));
+    EXPECT_EQ(s->getContentSize(), (Size{10, 10}));
 }
