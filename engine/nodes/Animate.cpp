@@ -8,6 +8,10 @@
 
 namespace eng {
 
+namespace {
+constexpr float kBoundarySlack = 1e-3f;    // of one frame
+}  // namespace
+
 Animate::Animate(std::vector<std::string> frames, float delay, bool restore)
     : ActionInterval(std::max(0.0f, delay) * float(frames.size())), frames_(std::move(frames)), restore_(restore) {}
 
@@ -35,7 +39,9 @@ void Animate::update(float t) {
         return;
     }
     int n = int(frames_.size());
-    int index = std::clamp(int(std::floor(t * float(n))), 0, n - 1);
+    // A frame whose start the time has reached up to float rounding is shown: t = elapsed / duration
+    // lands a hair below a boundary as often as on it.
+    int index = std::clamp(int(std::floor(t * float(n) + kBoundarySlack)), 0, n - 1);
     if (index == shown_) return;
     shown_ = index;
     sprite->setTexture(frames_[size_t(index)]);

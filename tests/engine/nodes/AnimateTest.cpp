@@ -53,3 +53,18 @@ TEST_F(AnimateTest, RestoringANamedFrameGivesBackThatPartOfItsSheet) {
     EXPECT_EQ(s->getTextureRect(), (Rect{10, 0, 10, 10}));
     EXPECT_EQ(s->getContentSize(), (Size{10, 10}));
 }
+
+TEST_F(AnimateTest, ALongFrameLandsOnThePictureItsTimeHasReached) {
+    struct { float delay; int frames; float step; int shown; } cases[] = {
+        {0.2f, 9, 1.0f, 5}, {1.0f / 3, 5, 1.0f, 3}, {0.1f, 13, 1.0f, 10}, {0.05f, 3, 0.1f, 2}, {0.2f, 9, 0.3f, 1}};
+    for (const auto& c : cases) {
+        std::vector<std::string> frames;
+        for (int i = 0; i < c.frames; ++i) frames.push_back(picture("long/" + std::to_string(i) + ".png", 4, 4));
+        Sprite* s = Sprite::create(frames[0]);
+        scene->addChild(s);
+        s->runAction(Animate::create(frames, c.delay));
+        step(c.step);
+        EXPECT_EQ(s->texturePath(), frames[size_t(c.shown)]) << c.delay << " x " << c.frames << " after " << c.step;
+        s->removeFromParent();
+    }
+}
