@@ -1,6 +1,7 @@
 #include "engine/scene/Scheduler.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/Node.h"
 
@@ -83,8 +84,13 @@ void Scheduler::tick(Timer& timer, float dt) {
         }
         return;
     }
-    // A long frame fires as many times as whole intervals fit, in order.
+    // A long frame fires as many times as whole intervals fit, in order, while the node still runs;
+    // the intervals left when it leaves or pauses were time away, which does not count.
     while (!timer.dead && timer.elapsed >= timer.interval) {
+        if (!canTick(timer.target)) {
+            timer.elapsed = std::fmod(timer.elapsed, timer.interval);
+            return;
+        }
         timer.elapsed -= timer.interval;
         fire(timer.interval);
     }
@@ -95,12 +101,15 @@ void Scheduler::update(float dt) {
     size_t updateCount = updates_.size();
     for (size_t i = 0; i < updateCount; ++i) {
         Update u = updates_[i];
-        if (!u.dead && canTick(u.target)) u.target->update(dt);
+        if (u.dead || !canTick(u.target)) continue;
+        RefPtr<Node> keep(u.target);    // it may remove itself from the tree
+        u.target->update(dt);
     }
     size_t timerCount = timers_.size();
     for (size_t i = 0; i < timerCount; ++i) {
         Timer& timer = *timers_[i];
         if (timer.dead || !canTick(timer.target)) continue;
+        RefPtr<Node> keep(timer.target);
         tick(timer, dt);
     }
     std::erase_if(updates_, [](const Update& u) { return u.dead; });

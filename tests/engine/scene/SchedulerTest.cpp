@@ -135,3 +135,59 @@ TEST_F(SchedulerTest, TimersOfANodeOutsideTheSceneWaitWithoutCountingTime) {
     steps(2, 0.1f);
     EXPECT_EQ(fires, 1);
 }
+
+namespace {
+
+// Removes itself from the tree in update() and notes whether it was freed before update() returned.
+class SelfRemover : public Node {
+public:
+    static SelfRemover* create(bool& gone, bool& goneInside) {
+        auto* node = new SelfRemover(gone, goneInside);
+        return finishCreate(node, true);
+    }
+    ~SelfRemover() override { gone_ = true; }
+    void update(float) override {
+        removeFromParent();
+        goneInside_ = gone_;
+    }
+
+private:
+    SelfRemover(bool& gone, bool& goneInside) : gone_(gone), goneInside_(goneInside) {}
+    bool& gone_;
+    bool& goneInside_;
+};
+
+}  // namespace
+
+TEST_F(SchedulerTest, ANodeRemovedInItsOwnCallbackLivesUntilTheCallbackReturns) {
+    bool gone = false, goneInside = true;
+    SelfRemover* updated = SelfRemover::create(gone, goneInside);
+    scene->addChild(updated);
+    step(0);                        // the pool lets go: only the tree holds it
+    updated->scheduleUpdate();
+    step(0.1f);
+    EXPECT_FALSE(goneInside);
+    EXPECT_TRUE(gone);
+
+    bool timerGone = false, timerGoneInside = true;
+    SelfRemover* timed = SelfRemover::create(timerGone, timerGoneInside);
+    scene->addChild(timed);
+    step(0);
+    timed->scheduleOnce([&, timed](float) { timed->removeFromParent(); timerGoneInside = timerGone; }, 0.1f, "t");
+    step(0.2f);
+    EXPECT_FALSE(timerGoneInside);
+    EXPECT_TRUE(timerGone);
+}
+
+TEST_F(SchedulerTest, ALongFrameStopsFiringOnceTheNodeLeavesTheScene) {
+    // Ten intervals in one frame; the third firing takes the node out of the tree (kept, not cleaned
+    // up). Frame by frame it would fire three times and then wait, counting no time, until it is back.
+    RefPtr<Node> n = node();
+    int fires = 0;
+    n->schedule([&](float) { if (++fires == 3) n->removeFromParent(false); }, 0.1f, "t");
+    step(1.05f);
+    EXPECT_EQ(fires, 3);
+    scene->addChild(n.get());
+    step(0.1f);
+    EXPECT_EQ(fires, 4);
+}
