@@ -40,9 +40,10 @@ void TouchDispatcher::removeListenersOf(const Node* node) {
     }
 }
 
-bool TouchDispatcher::alive(const TouchListener* listener) const {
-    return std::any_of(listeners_.begin(), listeners_.end(),
-                       [&](const Entry& e) { return e.listener.get() == listener && !e.dead; });
+Node* TouchDispatcher::nodeOf(const TouchListener* listener) const {
+    for (const Entry& e : listeners_)
+        if (e.listener.get() == listener && !e.dead) return e.node;
+    return nullptr;
 }
 
 void TouchDispatcher::queueBegan(Vec2 location) { queue_.push_back({Phase::Began, location}); }
@@ -64,8 +65,10 @@ void TouchDispatcher::clear() {
 void TouchDispatcher::cancelClaims() {
     auto claimants = std::move(claimants_);
     claimants_.clear();
-    for (auto& c : claimants)
-        if (c->onTouchCancelled) c->onTouchCancelled(touch_);
+    for (auto& c : claimants) {
+        RefPtr<Node> node = nodeOf(c.get());
+        if (node && c->onTouchCancelled) c->onTouchCancelled(touch_);
+    }
     down_ = false;
 }
 
@@ -106,7 +109,8 @@ void TouchDispatcher::began(Node* root, Vec2 location) {
     std::vector<RefPtr<TouchListener>> ordered;
     for (auto& c : candidates) ordered.push_back(listeners_[c.second].listener);
     for (auto& listener : ordered) {
-        if (!alive(listener.get()) || !listener->onTouchBegan) continue;
+        RefPtr<Node> node = nodeOf(listener.get());     // a callback may remove its own node
+        if (!node || !listener->onTouchBegan) continue;
         if (!listener->onTouchBegan(touch_)) continue;
         claimants_.push_back(listener);
         if (listener->isSwallowTouches()) break;
@@ -118,8 +122,10 @@ void TouchDispatcher::moved(Vec2 location) {
     touch_.previousLocation = touch_.location;
     touch_.location = location;
     auto claimants = claimants_;
-    for (auto& c : claimants)
-        if (alive(c.get()) && c->onTouchMoved) c->onTouchMoved(touch_);
+    for (auto& c : claimants) {
+        RefPtr<Node> node = nodeOf(c.get());
+        if (node && c->onTouchMoved) c->onTouchMoved(touch_);
+    }
 }
 
 void TouchDispatcher::ended(Vec2 location) {
@@ -129,8 +135,10 @@ void TouchDispatcher::ended(Vec2 location) {
     down_ = false;
     auto claimants = std::move(claimants_);
     claimants_.clear();
-    for (auto& c : claimants)
-        if (alive(c.get()) && c->onTouchEnded) c->onTouchEnded(touch_);
+    for (auto& c : claimants) {
+        RefPtr<Node> node = nodeOf(c.get());
+        if (node && c->onTouchEnded) c->onTouchEnded(touch_);
+    }
 }
 
 }  // namespace eng

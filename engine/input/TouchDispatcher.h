@@ -38,7 +38,7 @@ private:
     void moved(Vec2 location);
     void ended(Vec2 location);
     void cancelClaims();
-    bool alive(const TouchListener* listener) const;
+    Node* nodeOf(const TouchListener* listener) const;     // null once removed
 
     std::vector<Entry> listeners_;
     std::vector<RefPtr<TouchListener>> claimants_;

@@ -103,3 +103,54 @@ TEST_F(TouchDispatcherTest, MovesCarryTheTouchHistory) {
     EXPECT_EQ(previous, (Vec2{15, 20}));
     EXPECT_EQ(location, (Vec2{30, 25}));
 }
+
+namespace {
+
+// Notes in `gone` when it is freed, so a test sees whether a callback outlived its node.
+class Mortal : public Node {
+public:
+    static Mortal* create(bool& gone) {
+        auto* node = new Mortal(gone);
+        return finishCreate(node, true);
+    }
+    ~Mortal() override { gone_ = true; }
+
+private:
+    explicit Mortal(bool& gone) : gone_(gone) {}
+    bool& gone_;
+};
+
+}  // namespace
+
+TEST_F(TouchDispatcherTest, ANodeRemovedInItsOwnCallbackLivesUntilTheCallbackReturns) {
+    // Each phase: the listener's node leaves the tree (its last owner) and then the callback reads it.
+    for (char phase : {'b', 'm', 'e', 'c'}) {
+        SCOPED_TRACE(phase);
+        bool gone = false, goneInside = true;
+        Mortal* n = Mortal::create(gone);
+        scene->addChild(n);
+        step(0);                    // the pool lets go: only the tree holds it
+        auto removeSelf = [&, n](char now) {
+            if (now != phase) return;
+            n->removeFromParent();
+            goneInside = gone;
+        };
+        TouchListener* l = TouchListener::create();
+        l->onTouchBegan = [=](Touch&) { removeSelf('b'); return true; };
+        l->onTouchMoved = [=](Touch&) { removeSelf('m'); };
+        l->onTouchEnded = [=](Touch&) { removeSelf('e'); };
+        l->onTouchCancelled = [=](Touch&) { removeSelf('c'); };
+        TouchDispatcher& d = Director::shared().touchDispatcher();
+        d.addListener(l, n);
+        if (phase == 'c') {         // a transition starting mid-touch cancels it
+            d.queueBegan({1, 1});
+            step(0.016f);
+            d.setEnabled(false);
+            d.setEnabled(true);
+        } else {
+            touch();
+        }
+        EXPECT_FALSE(goneInside);
+        EXPECT_TRUE(gone);
+    }
+}
