@@ -253,10 +253,10 @@ bool PhysicsBody::rescale(Vec2 scale) {
 // ---- body: state ----
 
 PhysicsWorld* PhysicsBody::findWorld() const {
-    if (spaceWorld_) return spaceWorld_;
+    // The node's scene first: a node carried into another scene leaves the old world for it.
     Node* node = getNode();
     auto* scene = node ? dynamic_cast<PhysicsScene*>(node->getScene()) : nullptr;
-    return scene ? scene->world() : nullptr;
+    return scene ? scene->world() : spaceWorld_;
 }
 
 void PhysicsBody::setPositionOffset(Vec2 offset) {

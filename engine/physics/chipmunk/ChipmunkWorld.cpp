@@ -145,7 +145,8 @@ void PhysicsWorld::add(PhysicsBody* body) {
             if (!cpSpaceContainsShape(space, shape->native_->shape)) cpSpaceAddShape(space, shape->native_->shape);
         return;
     }
-    if (body->spaceWorld_) return;
+    // Still in the world of a scene it left, which is not stepping now.
+    if (body->spaceWorld_) body->spaceWorld_->remove(body);
     body->spaceWorld_ = this;
     place(body, true);
     cpSpaceAddBody(space, native);

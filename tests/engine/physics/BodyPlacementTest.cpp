@@ -152,3 +152,17 @@ TEST_F(BodyPlacement, DisabledBodyIsOutOfTheWorld) {
     EXPECT_FALSE(body->isInWorld());
     EXPECT_EQ(log.count("separate", "ball", "box"), 1);
 }
+
+TEST_F(BodyPlacement, ABodyMovedToTheNextSceneJoinsThatScenesWorld) {
+    // Carried over while the old scene is replaced: it leaves the old world for the new one.
+    eng::RefPtr<eng::Node> node = addBody("ball", {100, 100}, PhysicsBody::createCircle(10));
+    frame();
+    ASSERT_TRUE(bodyOf(node.get())->isInWorld());
+    eng::PhysicsScene* next = eng::PhysicsScene::create();
+    eng::Director::shared().replaceScene(next);
+    node->removeFromParent(false);
+    next->addChild(node.get());
+    frames(2);
+    EXPECT_EQ(bodyOf(node.get())->getWorld(), next->world());
+    EXPECT_EQ(next->world()->bodyCount(), 1u);
+}
