@@ -34,7 +34,7 @@ bool parseNumber(const std::string& word, float& out) {
     double value = std::strtod(word.c_str(), &end);
     if (errno || word.empty() || *end || !std::isfinite(value)) return false;
     out = static_cast<float>(value);
-    return true;
+    return std::isfinite(out);      // beyond a float's range
 }
 
 std::string trim(const std::string& s) {
@@ -79,8 +79,11 @@ bool parseLine(const std::string& body, int lineNo, ScriptCommand& out, std::str
         problem = std::string("the value must not be negative; usage: ") + syntax->usage;
         return false;
     }
-    if (out.kind == ScriptCommand::Frames && out.numbers[0] != std::floor(out.numbers[0])) {
-        problem = "frames takes a whole number";
+    // A float counts frames exactly up to 2^24; the runner holds the count in a long.
+    constexpr float kMaxFrames = 16777216;
+    if (out.kind == ScriptCommand::Frames &&
+        (out.numbers[0] != std::floor(out.numbers[0]) || out.numbers[0] > kMaxFrames)) {
+        problem = "frames takes a whole number from 0 to 16777216";
         return false;
     }
     if (out.kind == ScriptCommand::Drag && negative(out.numbers[4])) {

@@ -40,7 +40,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"frames 2.5\n", "line 1: frames takes a whole number"},
                       BadLine{"dump\n", "line 1: missing argument"},
                       BadLine{"quit now\n", "line 1: takes no arguments"},
-                      BadLine{"wait nan\n", "\"nan\" is not a number"}));
+                      BadLine{"wait nan\n", "\"nan\" is not a number"},
+                      // Beyond what the game's single-precision numbers hold: no endless wait, no
+                      // count that overflows.
+                      BadLine{"wait 1e39\n", "line 1: \"1e39\" is not a number"},
+                      BadLine{"frames 1e30\n", "line 1: frames takes a whole number from 0 to 16777216"}));
 
 TEST(ScriptParseTest, ReadsEveryCommandAndSkipsComments) {
     std::vector<ScriptCommand> commands;
