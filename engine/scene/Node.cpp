@@ -20,8 +20,6 @@ namespace {
 uint64_t arrivals = 0;
 }
 
-uint64_t Node::arrivalCounter() { return arrivals; }
-
 Node* Node::create() {
     auto* node = new (std::nothrow) Node();
     return finishCreate(node, node && node->init());

@@ -149,8 +149,6 @@ public:
     virtual void visit(Renderer& renderer, const Affine& parentWorld);
     virtual void draw(Renderer& renderer, const Affine& world) {}
 
-    static uint64_t arrivalCounter();
-
 protected:
     Node();
     ~Node() override;
