@@ -11,7 +11,8 @@ class Node;
 
 // Per-frame updates and keyed timers of nodes. A target's timers tick only while the node is running
 // (in the running scene) and not paused; time does not accumulate meanwhile. Timers fire in the
-// order they were scheduled, after every per-frame update of the frame.
+// order they were scheduled, after every per-frame update of the frame. A target is held while its
+// update or callback runs, so it may remove itself from the tree.
 class Scheduler {
 public:
     using Callback = std::function<void(float)>;
