@@ -100,6 +100,17 @@ int Application::loop(AppDelegate& delegate) {
     int status = 0;
     while (!director.hasEnded()) {
         if (!display->pumpEvents(delegate)) break;
+        float dt = options_.step;
+        if (!options_.headless) {
+            auto frameEnd = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kWindowFrame));
+            std::this_thread::sleep_until(frameEnd);
+            auto now = Clock::now();
+            // A stall (a dragged window, a debugger) must not become one giant step.
+            dt = static_cast<float>(std::min(0.25, std::chrono::duration<double>(now - last).count()));
+            last = now;
+            // In the background no frame runs, and a script waits with the game.
+            if (!director.isMainLoopRunning()) continue;
+        }
         if (script) {
             std::string error;
             ScriptRunner::Status s = script->beforeFrame(error);
@@ -115,19 +126,10 @@ int Application::loop(AppDelegate& delegate) {
                 if (options_.headless) break;
             }
         }
-        float dt = options_.step;
-        if (!options_.headless) {
-            auto frameEnd = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kWindowFrame));
-            std::this_thread::sleep_until(frameEnd);
-            auto now = Clock::now();
-            // A stall (a dragged window, a debugger) must not become one giant step.
-            dt = static_cast<float>(std::min(0.25, std::chrono::duration<double>(now - last).count()));
-            last = now;
-            if (!director.isMainLoopRunning()) continue;
-        }
         director.mainLoop(dt);
         if (script) script->afterFrame(dt);
     }
+    director.setDrawHook(nullptr);      // the display goes when this returns
 
     if (!options_.screenshot.empty()) {
         std::string error;
