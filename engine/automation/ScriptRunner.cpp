@@ -49,6 +49,10 @@ ScriptRunner::Status ScriptRunner::beforeFrame(std::string& error) {
         if (waitLeft_ > kTimeTolerance) return Status::Running;
         if (next_ >= commands_.size()) return Status::Finished;
 
+        // Input is held while the scene changes, so touches wait for the new scene as a player's would.
+        ScriptCommand::Kind kind = commands_[next_].kind;
+        bool isInput = kind == ScriptCommand::Tap || kind == ScriptCommand::Drag || kind == ScriptCommand::Press;
+        if (isInput && Director::shared().isTransitioning()) return Status::Running;
         const ScriptCommand& c = commands_[next_++];
         switch (c.kind) {
             case ScriptCommand::Wait:

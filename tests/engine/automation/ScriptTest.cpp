@@ -170,6 +170,16 @@ TEST_F(RunnerTest, PressTapsTheTopmostEnabledMatchingButton) {
     EXPECT_EQ(error, "s.txt line 2: press: no visible, enabled button \"nothing.png\"");
 }
 
+TEST_F(RunnerTest, TouchesWaitForASceneChangeToFinish) {
+    Scene* next = Scene::create();
+    record(next);
+    Director::shared().replaceSceneCrossFade(next, 0.35f);
+    std::string error;
+    EXPECT_EQ(run("tap 10 20\n", error), ScriptRunner::Status::Finished) << error;
+    EXPECT_EQ(events, (std::vector<std::string>{"b10,20", "e10,20"}));
+    EXPECT_GE(frames, 5);       // the fade's four frames, then the tap's own
+}
+
 TEST_F(RunnerTest, DumpWritesTheTreeAndTheGameState) {
     auto dir = std::filesystem::temp_directory_path() / ("dump-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
