@@ -87,7 +87,9 @@ TEST_P(BodyPairs, AreReportedAndCollideAsTheTableSays) {
     EXPECT_EQ(count(targetName + ".begin(" + moverName + ")"), expected);
     EXPECT_EQ(count(moverName + ".separate(" + targetName + ")"), expected);
     EXPECT_EQ(count(targetName + ".separate(" + moverName + ")"), expected);
-    if (!c.reported) EXPECT_TRUE(calls.empty()) << calls.front();
+    if (!c.reported) {
+        EXPECT_TRUE(calls.empty()) << calls.front();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -66,7 +66,9 @@ TEST_F(BasePopUpTest, SlidesInFromTheRightWhileTheScreenDims) {
         step(t - elapsed);
         elapsed = t;
         EXPECT_NEAR(popUp->getBaseNode()->getPositionX(), 1242 * 1.5f - 1242 * slideShare(t), 0.5f) << t;
-        if (t == 0.2f) EXPECT_EQ(popUp->getBlackBg()->getOpacity(), BasePopUp::kDimOpacity);
+        if (t == 0.2f) {
+            EXPECT_EQ(popUp->getBlackBg()->getOpacity(), BasePopUp::kDimOpacity);
+        }
     }
 
     step(0.1f);
