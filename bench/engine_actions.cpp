@@ -10,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "bench/support/RunningScene.h"
 #include "engine/scene/Scene.h"
 
 using namespace eng;
@@ -18,21 +19,11 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-// A running scene for the benchmark's lifetime.
-Scene* startScene() {
-    Director& director = Director::shared();
-    director.reset();
-    Scene* scene = Scene::create();
-    director.runWithScene(scene);
-    director.mainLoop(0);
-    return scene;
-}
-
 // One frame of the director (scheduler, actions, pool) with 10,000 nodes each running
 // repeat-forever(sequence(move by, scale to, fade to)). Target: at most 1 ms per frame.
 void BM_ActionFrame(benchmark::State& state) {
     const int nodes = static_cast<int>(state.range(0));
-    Scene* scene = startScene();
+    Scene* scene = startBenchScene();
     for (int i = 0; i < nodes; ++i) {
         Node* node = Node::create();
         node->setPosition(float(i % 1242), float(i % 2208));
@@ -79,7 +70,7 @@ void moveAll(std::vector<Node*>& nodes, float offset) {
 
 // Every node moved, then each node's world transform asked for on its own (walks up to the root).
 void BM_WorldTransformEachNode(benchmark::State& state) {
-    Scene* scene = startScene();
+    Scene* scene = startBenchScene();
     std::vector<Node*> nodes = buildTree(scene);
     float offset = 0;
     for (auto _ : state) {
@@ -102,7 +93,7 @@ public:
 
 // Every node moved, then one visit of the tree, which composes each world transform from its parent's.
 void BM_WorldTransformVisit(benchmark::State& state) {
-    Scene* scene = startScene();
+    Scene* scene = startBenchScene();
     std::vector<Node*> nodes = buildTree(scene);
     NullRenderer renderer;
     float offset = 0;

@@ -9,6 +9,7 @@
 #include "engine/render/SoftwareCanvas.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
+#include "bench/support/RunningScene.h"
 #include "engine/scene/Scene.h"
 
 using namespace eng;
@@ -16,15 +17,6 @@ using namespace eng;
 namespace {
 
 constexpr const char* kFont = "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Regular.otf";
-
-Scene* startScene() {
-    Director& director = Director::shared();
-    director.reset();
-    Scene* scene = Scene::create();
-    director.runWithScene(scene);
-    director.mainLoop(0);
-    return scene;
-}
 
 RefPtr<Texture> picture(int w, int h, uint8_t shade) {
     std::vector<uint8_t> px(size_t(w) * h * 4, shade);
@@ -55,7 +47,7 @@ std::vector<RefPtr<Texture>> addSprites(Scene* scene, int count, int kinds, int 
 // the geometry and rasterises nothing. Target: at most 0.5 ms per frame.
 void BM_SpriteBatching(benchmark::State& state) {
     const int sprites = 2000;
-    Scene* scene = startScene();
+    Scene* scene = startBenchScene();
     auto textures = addSprites(scene, sprites, 8, 64, state.range(0) != 0);
     RecordingRenderer recorder;
     for (auto _ : state) {
@@ -74,7 +66,7 @@ BENCHMARK(BM_SpriteBatching)->ArgName("grouped")->Arg(1)->Arg(0)->Unit(benchmark
 // A representative game frame rasterised by SDL's software renderer at 621 × 1104 (half the design
 // size): a full-screen background, 300 sprites of 64 × 64 and 40 labels.
 void BM_SoftwareFrame(benchmark::State& state) {
-    Scene* scene = startScene();
+    Scene* scene = startBenchScene();
     RefPtr<Texture> background = picture(1242, 2208, 30);
     Sprite* bg = Sprite::createWithTexture(background.get());
     bg->setAnchorPoint({0, 0});
