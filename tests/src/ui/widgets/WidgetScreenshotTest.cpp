@@ -13,7 +13,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/ImageCodec.h"
-#include "game/widgets/WidgetFixture.h"
+#include "WidgetFixture.h"
 #include "ui/widgets/BasePopUp.h"
 #include "ui/widgets/SortIconLabel.h"
 #include "ui/widgets/YesNoConfirmUi.h"

@@ -5,7 +5,7 @@
 
 #include "engine/nodes/MenuItemImage.h"
 #include "ui/widgets/ScrollMenu.h"
-#include "game/widgets/WidgetFixture.h"
+#include "WidgetFixture.h"
 
 namespace {
 

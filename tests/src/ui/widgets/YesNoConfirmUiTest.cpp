@@ -6,7 +6,7 @@
 #include "engine/nodes/MenuItemImage.h"
 #include "engine/nodes/Sprite.h"
 #include "ui/widgets/YesNoConfirmUi.h"
-#include "game/widgets/WidgetFixture.h"
+#include "WidgetFixture.h"
 
 namespace {
 

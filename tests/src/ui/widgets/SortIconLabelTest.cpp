@@ -7,7 +7,7 @@
 #include "engine/nodes/SpriteFrame.h"
 #include "engine/nodes/SpriteFrameCache.h"
 #include "ui/widgets/SortIconLabel.h"
-#include "game/widgets/WidgetFixture.h"
+#include "WidgetFixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/nodes/MenuItemImage.h"
 #include "engine/nodes/Sprite.h"
 #include "ui/widgets/BasePopUp.h"
-#include "game/widgets/WidgetFixture.h"
+#include "WidgetFixture.h"
 
 namespace {
 
