@@ -1,6 +1,6 @@
 #include "app/AppDelegate.h"
 
-#include "app/GameSettings.h"
+#include "platform/GameSettings.h"
 #include "app/GameStateDump.h"
 #include "engine/base/Log.h"
 #include "engine/app/Application.h"

@@ -1,4 +1,4 @@
-#include "app/GameSettings.h"
+#include "platform/GameSettings.h"
 
 #include <algorithm>
 #include <map>

@@ -1,0 +1,17 @@
+#include "platform/host/GSCommunicator.h"
+
+#include "platform/GameSettings.h"
+#include "platform/host/Communicator.h"
+
+void GSCommunicator::reconnect() { Communicator::callAndroidStaticFunc("/GSCommunicator", "reconnect", "()V"); }
+
+void GSCommunicator::openLeaderboard() {
+    Communicator::callAndroidStaticFunc("/GSCommunicator", "openLeaderBoard", "(Ljava/lang/String;)V",
+                                        {GameSettings::leaderboardId(0)});
+}
+
+void GSCommunicator::submitScore(int score, int board) {
+    if (board != 0 && board != 1) return;
+    Communicator::callAndroidStaticFunc("/GSCommunicator", "submitScore", "(Ljava/lang/String;I)V",
+                                        {GameSettings::leaderboardId(board), score});
+}
