@@ -442,4 +442,58 @@ void UserData::setWeaponDataTable(const std::vector<WeaponData>& list) {
     });
 }
 
+bool UserData::saveTogether(const UserDataBatch& batch) {
+    if (batch.empty()) return true;
+    sqlite3* db = sqlistOpen();
+    if (db == nullptr) return false;
+    Connection connection(db);
+    const std::string path = databasePath();
+    return inTransaction(db, path, [&] {
+        for (const UserDataBatch::Value& value : batch.values) {
+            const NamedTable& table = value.table == UserDataBatch::Table::System ? systemTable()
+                                      : value.table == UserDataBatch::Table::Player ? playerTable()
+                                                                                    : etcTable();
+            const int id = rowId(table.rows, value.name);
+            if (id == 0) {
+                eng::log(eng::LogLevel::Error, "%s has no row named \"%s\"; nothing of the batch saved", table.name,
+                         value.name.c_str());
+                return false;
+            }
+            Statement update(db, std::string("update ") + table.name + " set DATA = ?1 where ID=?2",
+                             std::string("saving ") + std::to_string(value.value) + " in " + table.name + " row " +
+                                 value.name,
+                             path);
+            if (!update.bind(1, value.value).bind(2, id).run()) return false;
+            if (sqlite3_changes(db) == 0) {
+                eng::log(eng::LogLevel::Error, "%s: %s has no row %d (%s); nothing of the batch saved", path.c_str(),
+                         table.name, id, value.name.c_str());
+                return false;
+            }
+        }
+        for (const UserDataBatch::WeaponRow& weapon : batch.weapons) {
+            if (weapon.row < 0 || weapon.row >= kWeaponRowCnt) {
+                eng::log(eng::LogLevel::Error, "weapon row %d is out of range; nothing of the batch saved", weapon.row);
+                return false;
+            }
+            const WeaponData& record = weapon.record;
+            Statement update(db,
+                             std::string("UPDATE ") + kWeaponTable +
+                                 " SET type = ?2, unlock = ?3, level = ?4, fragcnt = ?5 WHERE ID = ?1",
+                             "saving weapon row " + std::to_string(weapon.row), path);
+            update.bind(1, static_cast<long long>(weapon.row))
+                .bind(2, record.type.getData())
+                .bind(3, record.unlock.getData())
+                .bind(4, record.level.getData())
+                .bind(5, record.fragCnt.getData());
+            if (!update.run()) return false;
+            if (sqlite3_changes(db) == 0) {
+                eng::log(eng::LogLevel::Error, "%s: %s has no row %d; nothing of the batch saved", path.c_str(),
+                         kWeaponTable, weapon.row);
+                return false;
+            }
+        }
+        return true;
+    });
+}
+
 void UserData::renewVersion() {}

@@ -7,6 +7,31 @@
 
 struct sqlite3;
 
+// Rows of several tables to be written together, in one transaction: all of them or none (a payment
+// takes the price and gives the goods at once; a reward pays every currency at once).
+class UserDataBatch {
+public:
+    enum class Table { System, Player, Etc };
+    struct Value {
+        Table table;
+        std::string name;   // the row's name, as the data managers use it
+        long long value;
+    };
+    struct WeaponRow {
+        int row;            // the weapon's row ID, 0-21
+        WeaponData record;
+    };
+
+    void setSystemData(const std::string& name, long long value) { values.push_back({Table::System, name, value}); }
+    void setPlayerData(const std::string& name, long long value) { values.push_back({Table::Player, name, value}); }
+    void setEtcData(const std::string& name, long long value) { values.push_back({Table::Etc, name, value}); }
+    void setWeapon(int row, const WeaponData& record) { weapons.push_back({row, record}); }
+    bool empty() const { return values.empty() && weapons.empty(); }
+
+    std::vector<Value> values;
+    std::vector<WeaponRow> weapons;
+};
+
 // The player's SQLite database, "UserData.sqlite" in the writable directory: three tables of named
 // values (GAMESYSTEMTABLE, PLAYERDATATABLE, ETCDATATABLE) and WEAPONDATATABLE, one row per weapon type
 // 0-21. Every operation opens its own connection and closes it; values travel as bound parameters.
@@ -38,6 +63,10 @@ public:
     std::vector<WeaponData> getWeaponDataTable();
     // Writes, in one transaction, the rows whose values differ from record n of the list (row ID n).
     void setWeaponDataTable(const std::vector<WeaponData>& list);
+
+    // Writes every row of the batch in one transaction. False (logged, nothing written) when any row is
+    // unknown or missing or a write fails.
+    bool saveTogether(const UserDataBatch& batch);
 
     void renewVersion();   // data version 1: nothing to migrate
 
