@@ -1,0 +1,15 @@
+#pragma once
+#include "game/scene/BaseManager.h"
+
+// The run's stage background (first child of the game layer) and its bottom strip.
+class GameBackGroundManager : public BaseManager {
+public:
+    void initManager() override {}
+    void endManager() override {}
+    void gameReady() override;
+    void gameOver() override;
+
+    void generateGameBackGround();
+    void nextStage();               // the brick manager calls it at every stage change
+    void changeSolarSystemBg();     // when the final boss is spawned
+};
