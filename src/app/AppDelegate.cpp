@@ -1,5 +1,7 @@
 #include "app/AppDelegate.h"
 
+#include "app/AppSceneFlow.h"
+
 #include "platform/GameSettings.h"
 #include "app/GameStateDump.h"
 #include "engine/base/Log.h"
@@ -9,6 +11,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "game/core/GameData.h"
+#include "game/scene/GameScene.h"
+#include "tutorial/TutoManager.h"
 #include "userdata/UserDataDirector.h"
 
 void AppDelegate::initContextAttributes(eng::WindowOptions& options) {
@@ -45,6 +49,18 @@ bool AppDelegate::applicationDidFinishLaunching() {
     system->setRunCnt(system->getRunCnt() + 1);
     system->saveRunCntData();
 
+    static AppSceneFlow sceneFlow;
+    SceneFlow::bind(&sceneFlow);
+
+    if (runStage) {
+        // A run chosen on the command line: no menu, no guided first run (nothing is saved for it).
+        gameData->stageNum = *runStage;
+        TutoManager::getInstance()->setIsFirstGame(true);
+        eng::Scene* run = GameScene::createScene();
+        if (!run) return false;
+        eng::Director::shared().runWithScene(run);
+        return true;
+    }
     eng::Director::shared().runWithScene(eng::Scene::create());
     return true;
 }

@@ -3,6 +3,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "engine/platform/StateDump.h"
 #include "game/core/GameData.h"
 #include "userdata/UserDataDirector.h"
 
@@ -85,5 +86,14 @@ std::string gameStateJson() {
         w.EndArray();
     }
     w.EndObject();
-    return std::string(buffer.GetString(), buffer.GetSize());
+    std::string state(buffer.GetString(), buffer.GetSize());
+
+    // The sections the subsystems register (the run's "run") follow the app's own members.
+    std::string sections = eng::StateDump::json();
+    if (sections.size() > 2) {
+        state.pop_back();
+        state += ",";
+        state.append(sections, 1, std::string::npos);
+    }
+    return state;
 }
