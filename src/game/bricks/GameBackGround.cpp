@@ -10,23 +10,22 @@
 namespace {
 
 constexpr const char* kBgFolder = "texture/gamescene/bg/";
-constexpr int kBottomZOrder = 11;   // above the bricks (6) and the previews (1)
 constexpr int kFirstTheme = 1, kLastTheme = 5;
 
 }  // namespace
 
-GameBackGround* GameBackGround::create(eng::Node* stripParent) {
+GameBackGround* GameBackGround::create() {
     auto* node = new (std::nothrow) GameBackGround();
-    return finishCreate(node, node && node->init(stripParent));
+    return finishCreate(node, node && node->init());
 }
 
-bool GameBackGround::init(eng::Node* stripParent) {
+bool GameBackGround::init() {
     visibleSize = eng::Director::shared().visibleSize();
-    generateBgSpr(stripParent);
+    generateBgSpr();
     return true;
 }
 
-void GameBackGround::generateBgSpr(eng::Node* stripParent) {
+void GameBackGround::generateBgSpr() {
     // A theme outside 1-5 (no menu drew one yet) shows the first.
     const int theme = std::clamp(GameData::getInstance()->bgThemeNum, kFirstTheme, kLastTheme);
     const std::string n = std::to_string(theme);
@@ -39,7 +38,6 @@ void GameBackGround::generateBgSpr(eng::Node* stripParent) {
     bottomSpr = eng::Sprite::create(std::string(kBgFolder) + "bottom_" + n + ".png");
     bottomSpr->setAnchorPoint({0.5f, 0});
     bottomSpr->setPosition(visibleSize.width / 2, 0);
-    if (stripParent) stripParent->addChild(bottomSpr, kBottomZOrder);
 }
 
 void GameBackGround::changeSolarSystem() {

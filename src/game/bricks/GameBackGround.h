@@ -1,16 +1,14 @@
 #pragma once
+#include "engine/base/RefPtr.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/scene/Node.h"
 
-namespace eng {
-class Sprite;
-}
-
 // The picture behind the play field, in the theme the menu drew (GameData::bgThemeNum), and the
-// bottom strip drawn over the field's lower edge, in front of the bricks. The strip is a child of
-// `stripParent` (the game layer), not of this node, so that it can cover the bricks.
+// bottom strip drawn over the field's lower edge. The strip is not a child of this node: its owner
+// adds it to the game layer in front of the bricks.
 class GameBackGround : public eng::Node {
 public:
-    static GameBackGround* create(eng::Node* stripParent);
+    static GameBackGround* create();
 
     // Both pictures become the solar system's; position, scale and anchor stay.
     void changeSolarSystem();
@@ -19,17 +17,17 @@ public:
 
     virtual eng::Sprite* getBgSpr() const { return bgSpr; }
     virtual void setBgSpr(eng::Sprite* value) { bgSpr = value; }
-    virtual eng::Sprite* getBottomSpr() const { return bottomSpr; }
+    virtual eng::Sprite* getBottomSpr() const { return bottomSpr.get(); }
     virtual void setBottomSpr(eng::Sprite* value) { bottomSpr = value; }
 
 protected:
     GameBackGround() = default;
-    bool init(eng::Node* stripParent);
+    bool init() override;
 
 private:
-    void generateBgSpr(eng::Node* stripParent);
+    void generateBgSpr();
 
     eng::Size visibleSize;
     eng::Sprite* bgSpr = nullptr;
-    eng::Sprite* bottomSpr = nullptr;
+    eng::RefPtr<eng::Sprite> bottomSpr;   // held until its owner adds it
 };

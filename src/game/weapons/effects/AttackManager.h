@@ -3,7 +3,8 @@
 
 class RangeAttack;
 
-// Area attacks: short-lived sensor bodies that damage each brick they first touch, once.
+// Area attacks: short-lived sensor bodies that damage each live brick they first touch, once. Active
+// from the start of the run until play ends; after that no attack is made and callers get null.
 class AttackManager : public BaseManager {
 public:
     void initManager() override { isActive = true; }
@@ -11,12 +12,15 @@ public:
     void gameReady() override { isActive = true; }
     void gameOver() override { isActive = false; }
 
-    // Null while attacks are switched off.
+    // A circle of `diameter` / a box of `size` centred at `position` in the target layer (z-order 10),
+    // removed after `lifetime` seconds; null while attacks are switched off or without a target.
     RangeAttack* circleRangeAtk(float damage, eng::Vec2 position, float diameter, float lifetime);
     RangeAttack* boxRangeAtk(float damage, eng::Vec2 position, eng::Size size, float lifetime);
 
     bool getIsActive() const { return isActive; }
 
 private:
+    RangeAttack* addAttack(float damage, eng::Vec2 position, eng::Size size, int shape, float lifetime);
+
     bool isActive = false;
 };

@@ -8,9 +8,9 @@ void DropManager::gameReady() {
 
 void DropManager::writeState(eng::StateDump::Writer& writer) const {
     writer.Key("shurikenFragCnt");
-    writer.Int64(shurikenFragCnt);
+    writer.Int64(getShurikenFragCnt());
     writer.Key("knifeFragCnt");
-    writer.Int64(knifeFragCnt);
+    writer.Int64(getKnifeFragCnt());
     writer.Key("gemCnt");
-    writer.Int64(gemCnt);
+    writer.Int64(getGemCnt());
 }

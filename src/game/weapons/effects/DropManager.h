@@ -1,5 +1,6 @@
 #pragma once
 #include "game/scene/BaseManager.h"
+#include "userdata/ruvex_int.h"
 
 // The run's three drop tallies. Nothing drops during play; the end screens pay by stages cleared.
 class DropManager : public BaseManager {
@@ -12,12 +13,12 @@ public:
     void sumShurikenFragCnt(long long n) { shurikenFragCnt += n; }
     void sumKnifeFragCnt(long long n) { knifeFragCnt += n; }
     void sumGemCnt(long long n) { gemCnt += n; }
-    long long getShurikenFragCnt() const { return shurikenFragCnt; }
-    long long getKnifeFragCnt() const { return knifeFragCnt; }
-    long long getGemCnt() const { return gemCnt; }
+    long long getShurikenFragCnt() const { return shurikenFragCnt.getData(); }
+    long long getKnifeFragCnt() const { return knifeFragCnt.getData(); }
+    long long getGemCnt() const { return gemCnt.getData(); }
 
 private:
-    long long shurikenFragCnt = 0;
-    long long knifeFragCnt = 0;
-    long long gemCnt = 0;
+    ruvex_int shurikenFragCnt{0};
+    ruvex_int knifeFragCnt{0};
+    ruvex_int gemCnt{0};
 };
