@@ -1,0 +1,151 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "data/LevelDataUtil.h"
+#include "support/GameProcess.h"
+#include "support/Loadout.h"
+#include "support/RunLaunch.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr float kDt = 1.0f / 60.0f;
+constexpr float kWidth = 1242;
+
+std::string str(const rapidjson::Value& v, const char* key) { return v[key].GetString(); }
+double num(const rapidjson::Value& v, const char* key) { return v[key].GetDouble(); }
+
+// A loadout of shurikens and knives at mid levels, the arrows at 10: a run that breaks bricks.
+Loadout midLoadout() {
+    Loadout loadout;
+    loadout.weapons = {{0, 5}, {11, 5}};
+    loadout.arrowLevel = 10;
+    loadout.maxStage = 30;
+    return loadout;
+}
+
+// The first dumped frame in [first, last] whose run is in `phase`; -1 if none.
+int firstFrameIn(RunLaunch& launch, int first, int last, const char* phase) {
+    for (int f = first; f <= last; ++f)
+        if (str(launch.run(f), "phase") == phase) return f;
+    return -1;
+}
+
+std::vector<std::string> timeTexts(const rapidjson::Document& dump) {
+    std::vector<std::string> texts;
+    for (const rapidjson::Value* clock : nodesOfClass(dump, "LeftTimeLabel"))
+        for (const rapidjson::Value& label : (*clock)["children"].GetArray())
+            if (label.HasMember("text")) texts.push_back(label["text"].GetString());
+    return texts;
+}
+
+double nodeX(const rapidjson::Document& dump, const char* className) {
+    std::vector<const rapidjson::Value*> nodes = nodesOfClass(dump, className);
+    return nodes.empty() ? NAN : (*nodes.front())["position"][0].GetDouble();
+}
+
+// Time-out: three launches of one script. Two at one seed must agree byte for byte; another seed
+// must play another run.
+class TimeOutRun : public ::testing::Test {
+protected:
+    static constexpr int kEndFirst = 1855, kEndLast = 1866;
+    static constexpr int kFrozen = 1890, kSlid = 1950;
+
+    static RunLaunch& marked(RunLaunch& launch) {
+        launch.with(midLoadout()).at(30).every(55, 65).every(kEndFirst, kEndLast).at(kFrozen).at(kSlid);
+        for (int f = 120; f < kEndFirst; f += 240) launch.at(f);
+        return launch;
+    }
+};
+
+TEST_F(TimeOutRun, EndsInGameOverThirtySecondsAfterItsStartAndSlidesTheFieldAway) {
+    RunLaunch a(1, 7);
+    GameRun r = marked(a).launch();
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_THAT(assetProblems(r.err), IsEmpty());
+
+    EXPECT_EQ(str(a.run(30), "phase"), "ready");
+    EXPECT_FLOAT_EQ(num(a.run(30), "leftTime"), 30.0f);
+    const int start = firstFrameIn(a, 55, 65, "playing");
+    ASSERT_NE(start, -1) << "the run did not start about 1 s after the scene";
+    const int end = firstFrameIn(a, kEndFirst, kEndLast, "over");
+    ASSERT_NE(end, -1) << "the run did not end about 30 s after its start";
+    // 30 s of 1/60 s frames; float steps may leave one frame's crumb on the clock.
+    EXPECT_GE(end - start, 1799);
+    EXPECT_LE(end - start, 1801);
+
+    for (int f = kEndFirst; f < end; ++f) EXPECT_GT(num(a.run(f), "leftTime"), 0) << f;
+    for (int f : {end, end + 1, kFrozen, kSlid}) {
+        EXPECT_EQ(num(a.run(f), "leftTime"), 0) << f;
+        EXPECT_EQ(str(a.run(f), "phase"), "over") << f;
+    }
+    // The clock shows its last value, zero.
+    EXPECT_THAT(timeTexts(a.dump(end)), testing::ElementsAre(".", "00", "00"));
+
+    // Frozen: nothing moves between the end and the slide, which comes after 1 s.
+    const rapidjson::Value& atEnd = a.run(end);
+    const rapidjson::Value& frozen = a.run(kFrozen);
+    EXPECT_EQ(atEnd["weapons"], frozen["weapons"]);
+    EXPECT_EQ(atEnd["arrows"], frozen["arrows"]);
+    EXPECT_EQ(atEnd["bricks"], frozen["bricks"]);
+    EXPECT_EQ(num(atEnd, "barX"), num(frozen, "barX"));
+    EXPECT_EQ(nodeX(a.dump(kFrozen), "TopBar"), 0);
+
+    const rapidjson::Value& slid = a.run(kSlid);
+    EXPECT_NEAR(nodeX(a.dump(kSlid), "TopBar"), -kWidth, 1e-3);
+    EXPECT_NEAR(num(slid, "barX"), num(frozen, "barX") - 1.5 * kWidth, 1e-3);
+    ASSERT_EQ(slid["bricks"].Size(), frozen["bricks"].Size());
+    for (rapidjson::SizeType i = 0; i < slid["bricks"].Size(); ++i)
+        EXPECT_NEAR(num(slid["bricks"][i], "x"), num(frozen["bricks"][i], "x") - kWidth, 1e-3);
+    ASSERT_EQ(slid["weapons"].Size(), frozen["weapons"].Size());
+    for (rapidjson::SizeType i = 0; i < slid["weapons"].Size(); ++i)
+        if (str(frozen["weapons"][i], "state") != "waiting")
+            EXPECT_NEAR(num(slid["weapons"][i], "x"), num(frozen["weapons"][i], "x") - kWidth, 1e-3);
+
+    // The same seed and script again: every dump byte for byte. Another seed: another run.
+    RunLaunch b(1, 7);
+    ASSERT_EQ(marked(b).launch().status, 0);
+    for (int f : {30, 120, 600, 1080, 1560, end, kSlid}) EXPECT_EQ(a.dumpText(f), b.dumpText(f)) << "frame " << f;
+    RunLaunch c(1, 8);
+    ASSERT_EQ(marked(c).launch().status, 0);
+    int differing = 0;
+    for (int f : {120, 600, 1080, 1560}) differing += a.dumpText(f) != c.dumpText(f);
+    EXPECT_GT(differing, 0) << "seeds 7 and 8 played the same run";
+}
+
+TEST(RunEntry, RefusesAStageOutsideOneTo5001) {
+    TempDir work;
+    for (const char* bad : {"0", "5002", "-1", "abc", "12x", ""}) {
+        GameRun r = runGameBinary({"--headless", "--run", bad}, work);
+        EXPECT_EQ(r.status, 2) << bad;
+        EXPECT_THAT(r.err, HasSubstr("--run")) << bad;
+        EXPECT_THAT(r.err, HasSubstr("1 to 5001")) << bad;
+    }
+    GameRun r = runGameBinary({"--headless", "--run"}, work);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_THAT(r.err, HasSubstr("--run needs a stage"));
+}
+
+// A fresh data directory owns no weapon: nothing is thrown, only arrows fly.
+TEST(RunEntry, AFreshPlayerThrowsNoWeapon) {
+    RunLaunch launch(9, 3);
+    launch.at(150).at(400);
+    GameRun r = launch.launch();
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (int f : {150, 400}) {
+        const rapidjson::Value& run = launch.run(f);
+        EXPECT_EQ(str(run, "phase"), "playing");
+        EXPECT_EQ(run["weapons"].Size(), 0u) << f;
+        EXPECT_GT(run["arrows"].Size(), 0u) << f;
+    }
+    EXPECT_EQ(launch.run(150)["startStage"].GetInt(), 9);
+}
+
+}  // namespace
