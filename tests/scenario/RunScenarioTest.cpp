@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -147,5 +148,74 @@ TEST(RunEntry, AFreshPlayerThrowsNoWeapon) {
     }
     EXPECT_EQ(launch.run(150)["startStage"].GetInt(), 9);
 }
+
+// Throws and arrow shots the schedules owe after `updates` frames of 1/60 s: a float timer that
+// fires once for every whole interval it holds, the leftover carried over.
+int owedShots(float interval, int updates) {
+    float timer = 0;
+    int shots = 0;
+    for (int i = 0; i < updates; ++i) {
+        timer += kDt;
+        while (timer >= interval) {
+            ++shots;
+            timer -= interval;
+        }
+    }
+    return shots;
+}
+
+struct ScheduleCase {
+    const char* name;
+    std::vector<Loadout::Weapon> weapons;
+    int copies;
+    int arrowLevel;
+    bool tripleArrow;
+    float arrowsPerSecond;
+};
+
+class ThrowSchedule : public ::testing::TestWithParam<ScheduleCase> {};
+
+// Stage 3000: no brick dies in the first seconds, so every arrow shot is in flight or stuck.
+TEST_P(ThrowSchedule, ThrowsEveryWeaponAndShootsArrowsOnTime) {
+    const ScheduleCase& c = GetParam();
+    Loadout loadout;
+    loadout.weapons = c.weapons;
+    loadout.arrowLevel = c.arrowLevel;
+    loadout.tripleArrow = c.tripleArrow;
+    int copies = 0;
+    for (const Loadout::Weapon& w : c.weapons) copies += LevelDataUtil::getWeaponCount(w.type, static_cast<int>(w.level));
+    ASSERT_EQ(copies, c.copies);
+
+    const std::vector<int> marks = {70, 80, 95, 110, 130, 160, 190};
+    RunLaunch launch(3000, 11);
+    launch.with(loadout);
+    for (int f : marks) launch.at(f);
+    GameRun r = launch.launch();
+    ASSERT_EQ(r.status, 0) << r.err;
+
+    const float throwInterval = std::min(1.5f / static_cast<float>(c.copies), 0.3f);
+    const float arrowInterval = static_cast<float>(1.0 / static_cast<double>(c.arrowsPerSecond));
+    for (int f : marks) {
+        const rapidjson::Value& run = launch.run(f);
+        ASSERT_EQ(str(run, "phase"), "playing") << f;
+        const int updates = static_cast<int>(std::lround((30.0 - num(run, "leftTime")) / kDt));
+        ASSERT_EQ(run["weapons"].Size(), static_cast<rapidjson::SizeType>(c.copies));
+        int thrown = 0;
+        for (const rapidjson::Value& w : run["weapons"].GetArray()) thrown += str(w, "state") != "waiting";
+        EXPECT_EQ(thrown, std::min(c.copies, owedShots(throwInterval, updates))) << "after " << updates << " frames";
+
+        int arrows = static_cast<int>(run["arrows"].Size());
+        for (const rapidjson::Value& b : run["bricks"].GetArray()) arrows += b["stuckArrows"].GetInt();
+        EXPECT_EQ(arrows, owedShots(arrowInterval, updates) * (c.tripleArrow ? 3 : 1)) << "after " << updates << " frames";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loadouts, ThrowSchedule,
+    ::testing::Values(ScheduleCase{"OneWeaponArrowLevel1", {{0, 1}}, 1, 1, false, 2.25f},
+                      ScheduleCase{"TenWeaponsArrowLevel20Triple", {{0, 10}}, 10, 20, true, 7.0f},
+                      ScheduleCase{"TwentyWeaponsArrowLevel40", {{0, 10}, {11, 10}}, 20, 40, false, 12.0f},
+                      ScheduleCase{"TwentyWeaponsArrowLevel100Triple", {{0, 10}, {11, 10}}, 20, 100, true, 12.0f}),
+    [](const ::testing::TestParamInfo<ScheduleCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
