@@ -71,13 +71,15 @@ std::vector<ShapePolygon> MyBodyParser::readPolygons(const char* data, size_t si
 }
 
 const std::vector<ShapePolygon>& MyBodyParser::shapeOf(const std::string& path, const std::string& name) {
-    auto key = std::make_pair(path, name);
+    // Kept by the full path: another asset root is another file.
+    const std::string fullPath = eng::FileUtils::shared().fullPathForAsset(path);
+    auto key = std::make_pair(fullPath, name);
     auto known = shapes.find(key);
     if (known != shapes.end()) return known->second;
 
     std::string error;
     std::vector<ShapePolygon> polygons;
-    auto bytes = eng::FileUtils::shared().readBytes(eng::FileUtils::shared().fullPathForAsset(path), &error);
+    auto bytes = eng::FileUtils::shared().readBytes(fullPath, &error);
     if (!bytes) {
         if (error.empty()) error = "not found";
     } else {
@@ -85,7 +87,7 @@ const std::vector<ShapePolygon>& MyBodyParser::shapeOf(const std::string& path, 
     }
     if (polygons.empty()) {
         eng::log(eng::LogLevel::Error, "brick shape file %s: %s; the brick gets a box of its picture's size",
-                 path.c_str(), error.c_str());
+                 fullPath.c_str(), error.c_str());
     }
     return shapes.emplace(std::move(key), std::move(polygons)).first->second;
 }

@@ -44,5 +44,5 @@ private:
     friend class SingleTon<MyBodyParser>;
     MyBodyParser() = default;
 
-    std::map<std::pair<std::string, std::string>, std::vector<ShapePolygon>> shapes;  // by path and body
+    std::map<std::pair<std::string, std::string>, std::vector<ShapePolygon>> shapes;  // by full path and body
 };
