@@ -218,4 +218,111 @@ INSTANTIATE_TEST_SUITE_P(
                       ScheduleCase{"TwentyWeaponsArrowLevel100Triple", {{0, 10}, {11, 10}}, 20, 100, true, 12.0f}),
     [](const ::testing::TestParamInfo<ScheduleCase>& info) { return std::string(info.param.name); });
 
+// One weapon record as two consecutive frames see it.
+struct WeaponStep {
+    const rapidjson::Value& before;
+    const rapidjson::Value& after;
+    float barX;
+};
+
+double speedOf(const rapidjson::Value& w) { return std::hypot(num(w, "vx"), num(w, "vy")); }
+
+// Three shurikens and three knives, the bar moved 120 to the right once all are out, so the weapons
+// meet it off-centre; then every frame for 10 s.
+class Flight : public ::testing::Test {
+protected:
+    static constexpr int kFirst = 161, kLast = 760;
+
+    static void SetUpTestSuite() {
+        launch = new RunLaunch(1, 5);
+        Loadout loadout;
+        loadout.weapons = {{0, 3}, {11, 3}};
+        launch->with(loadout).then(155, "drag 621 360 741 360 0.1", 6).every(kFirst, kLast);
+        GameRun r = launch->launch();
+        ASSERT_EQ(r.status, 0) << r.err;
+    }
+    static void TearDownTestSuite() {
+        delete launch;
+        launch = nullptr;
+    }
+
+    // Every weapon seen in two consecutive frames, both in `state`.
+    static std::vector<WeaponStep> steps(const char* state) {
+        std::vector<WeaponStep> found;
+        for (int f = kFirst + 1; f <= kLast; ++f) {
+            const rapidjson::Value& before = launch->run(f - 1)["weapons"];
+            const rapidjson::Value& after = launch->run(f)["weapons"];
+            for (rapidjson::SizeType i = 0; i < after.Size(); ++i)
+                if (str(before[i], "state") == state && str(after[i], "state") == state)
+                    found.push_back({before[i], after[i], static_cast<float>(num(launch->run(f - 1), "barX"))});
+        }
+        return found;
+    }
+    static float speedOfType(int type) { return type == 11 ? 270.0f : 250.0f; }
+
+    static RunLaunch* launch;
+};
+RunLaunch* Flight::launch = nullptr;
+
+// Far from the walls, the bar and every brick (a brick reaches at most 110 from its centre, a weapon
+// 45 from its own, plus a frame's flight): no contact can have touched this step.
+bool clearOfEverything(const rapidjson::Value& w, const rapidjson::Value& run) {
+    const double x = num(w, "x"), y = num(w, "y");
+    if (x < 80 || x > kWidth - 80 || y > 1958 - 80 || y < 360 + 25 + 80) return false;
+    for (const rapidjson::Value& b : run["bricks"].GetArray())
+        if (std::hypot(x - num(b, "x"), y - num(b, "y")) <= 200) return false;
+    return true;
+}
+
+TEST_F(Flight, AFlyingWeaponMovesItsSpeedTimesTheFrameTimeAndKeepsItsSpeedThroughBounces) {
+    int free = 0, bounces = 0, wrongSpeed = 0, wrongStep = 0;
+    std::string firstWrong;
+    for (int f = kFirst + 1; f <= kLast; ++f) {
+        const rapidjson::Value& runBefore = launch->run(f - 1);
+        const rapidjson::Value& runAfter = launch->run(f);
+        for (rapidjson::SizeType i = 0; i < runAfter["weapons"].Size(); ++i) {
+            const rapidjson::Value& a = runBefore["weapons"][i];
+            const rapidjson::Value& b = runAfter["weapons"][i];
+            if (str(a, "state") != "flying" || str(b, "state") != "flying") continue;
+            const int type = b["type"].GetInt();
+            if (std::abs(speedOf(b) - speedOfType(type)) > 1e-3 && wrongSpeed++ == 0)
+                firstWrong = "frame " + std::to_string(f) + " weapon " + std::to_string(i) + " speed " +
+                             std::to_string(speedOf(b));
+            // Speeds are set anew every frame, so their last float bits may flicker.
+            const bool sameVelocity =
+                std::abs(num(a, "vx") - num(b, "vx")) <= 1e-3 && std::abs(num(a, "vy") - num(b, "vy")) <= 1e-3;
+            bounces += !sameVelocity;
+            if (!clearOfEverything(a, runBefore) || !clearOfEverything(b, runAfter)) continue;
+            ++free;
+            const bool stepped = sameVelocity && std::abs(num(b, "x") - num(a, "x") - num(b, "vx") * kDt) <= 1e-3 &&
+                                 std::abs(num(b, "y") - num(a, "y") - num(b, "vy") * kDt) <= 1e-3;
+            if (!stepped && wrongStep++ == 0) ADD_FAILURE() << "frame " << f << " weapon " << i << " strays";
+        }
+    }
+    EXPECT_EQ(wrongSpeed, 0) << "first: " << firstWrong;
+    EXPECT_EQ(wrongStep, 0);
+    EXPECT_GT(free, 1000);
+    EXPECT_GT(bounces, 10);
+}
+
+// Off the bar a weapon leaves at 70° × its offset from the bar's centre over the half-width (300):
+// not the mirror of how it came.
+TEST_F(Flight, TheBarSendsAWeaponOffByItsDistanceFromTheCentre) {
+    int barBounces = 0, slanted = 0;
+    for (const WeaponStep& s : steps("flying")) {
+        if (num(s.before, "vy") >= 0 || num(s.after, "vy") <= 0 || num(s.after, "y") > 500) continue;
+        ++barBounces;
+        const double angle = std::atan2(num(s.after, "vx"), num(s.after, "vy")) * 180.0 / M_PI;
+        // The contact comes inside the step, somewhere between the two frames' places.
+        const double a1 = 70.0 * (num(s.before, "x") - s.barX) / 300.0;
+        const double a2 = 70.0 * (num(s.after, "x") - s.barX) / 300.0;
+        EXPECT_GE(angle, std::min(a1, a2) - 0.5);
+        EXPECT_LE(angle, std::max(a1, a2) + 0.5);
+        const double mirror = std::atan2(num(s.before, "vx"), -num(s.before, "vy")) * 180.0 / M_PI;
+        slanted += std::abs(angle - mirror) > 5;
+    }
+    EXPECT_GE(barBounces, 2);
+    EXPECT_GT(slanted, 0) << "every bar bounce was a mirror";
+}
+
 }  // namespace

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -74,7 +76,12 @@ public:
     }
 
     std::string dumpPath(int frame) const { return work.file("d" + std::to_string(frame) + ".json"); }
-    std::string dumpText(int frame) const { return readWholeFile(dumpPath(frame)); }
+    std::string dumpText(int frame) const {
+        std::ifstream in(dumpPath(frame), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
 
     // The dump of `frame`, parsed once; a null document value when it is missing or broken.
     const rapidjson::Document& dump(int frame) {
