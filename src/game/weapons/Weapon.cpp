@@ -315,6 +315,7 @@ void Weapon::hideDropMark() {
 }
 
 bool Weapon::onContactBegin(eng::Node* other) {
+    ++contactCnt;
     weaponBuff->boundStart(other);
     const int tag = other->getTag();
     if (tag == kTagBrick) {
@@ -364,14 +365,24 @@ bool Weapon::onContactBegin(eng::Node* other) {
 }
 
 bool Weapon::onContactPreSolve(eng::Node*) {
+    ++contactCnt;
     if (isSticked && !isCanBoreBrick) return false;
     updateCheckBodyPos(0);
     return true;
 }
 
-bool Weapon::onContactPostSolve(eng::Node* other) { return onContactPreSolve(other); }
+// The bounce just solved keeps the speed at once, not only from the next update on: a weapon
+// meeting two shapes in one step can come out of the solver a little faster.
+bool Weapon::onContactPostSolve(eng::Node*) {
+    ++contactCnt;
+    if (isSticked && !isCanBoreBrick) return false;
+    updateCheckBodyPos(0);
+    speedSynchro();
+    return true;
+}
 
 bool Weapon::onContactSeparate(eng::Node*) {
+    ++contactCnt;
     if (isOut) return true;
     updateCheckBodyPos(0);
     if (isFalling) return true;

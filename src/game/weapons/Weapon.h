@@ -117,6 +117,9 @@ public:
     WeaponStickCheckBody* getCheckBody() const { return checkBody; }
     eng::Vec2 getStickTargetPos() const { return stickTargetPos; }
     eng::Vec2 getMoveDir() const { return moveDir; }
+    // Every contact callback of the weapon's body so far: a frame in which it did not change was
+    // free of contacts (a bounce touches in two steps: the hit, then the push out of the overlap).
+    long long getContactCnt() const { return contactCnt; }
 
     const char* className() const override { return "Weapon"; }
 
@@ -160,6 +163,7 @@ protected:
     eng::Sprite* dropMarkSpr = nullptr;
     eng::Vec2 stickTargetPos;
     eng::Vec2 moveDir;
+    long long contactCnt = 0;
     WeaponStickCheckBody* checkBody = nullptr;
     EffectManager* effectMng = nullptr;
     AttackManager* attackMng = nullptr;
