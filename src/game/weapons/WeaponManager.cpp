@@ -157,6 +157,8 @@ void WeaponManager::writeState(eng::StateDump::Writer& w) const {
         w.Double(v.x);
         w.Key("vy");
         w.Double(v.y);
+        w.Key("rotation");
+        w.Double(weapon ? weapon->getSpr()->getRotation() : 0.0);
         w.Key("contacts");
         w.Int64(weapon ? weapon->getContactCnt() : 0);
         w.EndObject();
