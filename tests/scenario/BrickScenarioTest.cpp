@@ -143,6 +143,25 @@ TEST(BrickStages, AdvanceWhenTheWaveIsGoneAndSlideThePreviewInOverTheStageTime) 
     EXPECT_GT(slidesSeen, 0);
 }
 
+// Arrows of a huge level empty a page each: the ninth empty page clears the run, once and for good.
+TEST(BrickStages, BreakingTheNinthPageOfTheFinalBossClearsTheRun) {
+    Loadout loadout;
+    loadout.arrowLevel = 1000000;
+    RunLaunch launch(5001, 3);
+    launch.with(loadout).every(kFirstPlayFrame, 900, 10).at(1900);
+    GameRun run = launch.launch();
+    ASSERT_EQ(run.status, 0) << run.err;
+    int cleared = -1;
+    for (int f = kFirstPlayFrame; f <= 900 && cleared < 0; f += 10)
+        if (std::string(launch.run(f)["phase"].GetString()) == "cleared") cleared = f;
+    ASSERT_GT(cleared, kFirstPlayFrame) << "the final boss was not broken";
+    EXPECT_EQ(launch.run(cleared - 10)["bricks"].Size(), 1u);
+    EXPECT_EQ(launch.run(cleared)["bricks"].Size(), 0u);
+    EXPECT_EQ(launch.run(cleared)["stage"].GetInt(), 5001);
+    EXPECT_STREQ(launch.run(1900)["phase"].GetString(), "cleared");   // the clock running out later changes nothing
+    EXPECT_EQ(nodesOfClass(launch.dump(1900), "SolarSystemBrick").size(), 1u);   // it stays, in pieces
+}
+
 TEST(BrickStages, TheFinalStageIsTheBossAloneAndNumbersAreGrouped) {
     RunLaunch final(5001, 3);
     final.with(strongLoadout()).at(kFirstPlayFrame);

@@ -33,6 +33,12 @@ std::vector<std::string> frames(const std::string& prefix, int first, int last) 
 
 void EffectManager::gameReady() { quakeLevel = 0; }
 
+void EffectManager::gameOver() {
+    if (!target || target->getActionByTag(kQuakeActionTag)) return;
+    target->setPosition(0, 0);
+    quakeLevel = 0;
+}
+
 eng::Node* EffectManager::playOnce(const std::vector<std::string>& paths, float delayPerFrame, eng::Vec2 position,
                                    int zOrder) {
     eng::Sprite* sprite = eng::Sprite::create(paths.front());

@@ -13,6 +13,9 @@ public:
     void initManager() override {}
     void endManager() override {}
     void gameReady() override;
+    // A shake stopped with the field's actions at the end of play leaves the field where it stood:
+    // it is put back.
+    void gameOver() override;
 
     void stickKnifeEffect(int weaponType, eng::Vec2 position, float rotation);
     // Shakes the target for `duration` s; a shake running is replaced only by a stronger one.

@@ -44,6 +44,16 @@ TEST_F(EffectManagerTest, AShakeGivesWayOnlyToAStrongerOneAndEndsWhereTheFieldWa
     EXPECT_EQ(effects()->getQuakeLevel(), 1);
 }
 
+TEST_F(EffectManagerTest, AShakeStoppedAtTheEndOfPlayLeavesTheFieldInPlace) {
+    effects()->quakeEffect(0.5f, 3);
+    frames(3);
+    ASSERT_NE(field->getPosition(), (eng::Vec2{0, 0}));
+    StaticUtils::stopSchesuleAllChild(field);   // as the game scene does at game over
+    effects()->gameOver();
+    EXPECT_EQ(field->getPosition(), (eng::Vec2{0, 0}));
+    EXPECT_EQ(effects()->getQuakeLevel(), 0);
+}
+
 TEST_F(EffectManagerTest, TheZoomAndTheSparkRemoveThemselves) {
     effects()->zoomEffect(0.5f);
     effects()->stickKnifeEffect(11, {300, 900}, 45);
