@@ -74,6 +74,7 @@ void Director::mainLoop(float dt) {
     startPending();
     actions_.markFrameStart();
     lastDt_ = dt;
+    uptime_ += dt;
 
     touches_.dispatchQueued(transition_.kind == Transition::None ? running_.get() : nullptr);
     if (!paused_) {
