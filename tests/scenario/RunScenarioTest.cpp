@@ -164,6 +164,53 @@ int owedShots(float interval, int updates) {
     return shots;
 }
 
+// The first column of the first row of `sql` on the data directory's database, as text.
+std::string stored(const TempDir& data, const std::string& sql) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+    std::string value = "<none>";
+    if (sqlite3_open_v2(data.file("UserData.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(stmt, 0);
+        value = text ? reinterpret_cast<const char*>(text) : "<null>";
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return value;
+}
+
+// Levels of -5 and 10^9, an unlock of 7, a missing weapon row and an arrow level whose rate would not
+// be positive: the run starts and plays, the arrow level is read as its first value (reported), the
+// huge level throws the ten copies it allows, and no stored value changes.
+TEST(RunEntry, OddStoredValuesStartARunAndStayAsTheyAre) {
+    Loadout odd;
+    odd.weapons = {{0, -5}, {11, 1000000000}, {1, 1, 7}};
+    odd.missingWeaponRows = {12};
+    odd.arrowLevel = -9;
+    RunLaunch launch(1, 2);
+    launch.with(odd).at(150).at(400);
+    GameRun r = launch.launch();
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_THAT(r.err, HasSubstr("ETCARROWUPGRADE"));
+    for (int f : {150, 400}) EXPECT_EQ(str(launch.run(f), "phase"), "playing") << f;
+    // Before the first arrow can reach a brick: every arrow shot is in flight, at level 1's rate.
+    const rapidjson::Value& early = launch.run(150);
+    const int updates = static_cast<int>(std::lround((30.0 - num(early, "leftTime")) / kDt));
+    EXPECT_EQ(static_cast<int>(early["arrows"].Size()), owedShots(1 / 2.25f, updates));
+    EXPECT_LT(num(launch.run(400), "leftTime"), num(launch.run(150), "leftTime"));
+    const rapidjson::Value& weapons = launch.run(400)["weapons"];
+    int knives = 0;
+    for (const rapidjson::Value& w : weapons.GetArray()) knives += w["type"].GetInt() == 11;
+    EXPECT_EQ(knives, LevelDataUtil::getWeaponMaxCount(11));
+
+    const TempDir& data = launch.dataDir();
+    EXPECT_EQ(stored(data, "select level from WEAPONDATATABLE where ID = 0"), "-5");
+    EXPECT_EQ(stored(data, "select level from WEAPONDATATABLE where ID = 11"), "1000000000");
+    EXPECT_EQ(stored(data, "select unlock from WEAPONDATATABLE where ID = 1"), "7");
+    EXPECT_EQ(stored(data, "select DATA from ETCDATATABLE where NAME = 'ETCARROWUPGRADE'"), "-9");
+    EXPECT_EQ(stored(data, "select level from WEAPONDATATABLE where ID = 12"), "0");   // added, locked
+}
+
 struct ScheduleCase {
     const char* name;
     std::vector<Loadout::Weapon> weapons;
