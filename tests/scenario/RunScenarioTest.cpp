@@ -59,9 +59,14 @@ protected:
     static constexpr int kEndFirst = 1855, kEndLast = 1866;
     static constexpr int kFrozen = 1890, kSlid = 1950;
 
+    // Drags before the start, during play (+300, then -2000 against the left edge) and after the end.
     static RunLaunch& marked(RunLaunch& launch) {
         launch.with(midLoadout()).at(30).every(55, 65).every(kEndFirst, kEndLast).at(kFrozen).at(kSlid);
         for (int f = 120; f < kEndFirst; f += 240) launch.at(f);
+        launch.then(10, "drag 300 700 900 700 0.1", 6).at(20);
+        launch.at(700).then(701, "drag 300 700 600 700 0.1", 6).at(710);
+        launch.then(711, "drag 1200 700 -800 700 0.1", 6).at(720);
+        launch.then(kFrozen, "drag 300 700 900 700 0.1", 6).at(kFrozen + 10);
         return launch;
     }
 };
@@ -73,6 +78,10 @@ TEST_F(TimeOutRun, EndsInGameOverThirtySecondsAfterItsStartAndSlidesTheFieldAway
     EXPECT_THAT(assetProblems(r.err), IsEmpty());
 
     EXPECT_EQ(str(a.run(30), "phase"), "ready");
+    EXPECT_EQ(num(a.run(20), "barX"), 621) << "a drag before the start moved the bar";
+    EXPECT_NEAR(num(a.run(710), "barX"), num(a.run(700), "barX") + 300, 1e-3);
+    EXPECT_EQ(num(a.run(720), "barX"), 0) << "the bar is held at the left edge";
+    EXPECT_EQ(num(a.run(kFrozen + 10), "barX"), num(a.run(kFrozen), "barX")) << "a drag after the end moved the bar";
     EXPECT_FLOAT_EQ(num(a.run(30), "leftTime"), 30.0f);
     const int start = firstFrameIn(a, 55, 65, "playing");
     ASSERT_NE(start, -1) << "the run did not start about 1 s after the scene";
