@@ -82,9 +82,11 @@ void BM_BossDiesHolding1000Arrows(benchmark::State& state) {
         BenchRun::frames(90);   // the arrows and fragments go
         state.ResumeTiming();
     }
+    state.counters["first_ms"] = times.empty() ? 0 : times.front();   // pictures loaded on first use
+    state.counters["median_ms"] = BenchRun::percentile(times, 0.5);
     state.counters["worst_ms"] = BenchRun::percentile(times, 1.0);
 }
-BENCHMARK(BM_BossDiesHolding1000Arrows)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BossDiesHolding1000Arrows)->Iterations(9)->Unit(benchmark::kMillisecond);
 
 // From the scene's creation to the end of the run, headless at 1/60 s.
 void BM_WholeRun(benchmark::State& state) {

@@ -12,6 +12,10 @@ struct RunOption {
 
     std::optional<int> stage;
 
+    static constexpr const char* kUsage =
+        "game options:\n"
+        "  --run N   start a run at stage N (1 to 5001) with the stored player data, skipping the menu\n";
+
     // Removes "--run N" (or "--run=N") from `args`; false with a message when N is missing or not a
     // whole number from 1 to 5001.
     bool take(std::vector<const char*>& args, std::string& error);

@@ -15,5 +15,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     AppDelegate app(run.stage);
-    return eng::Application::shared().run(static_cast<int>(args.size()), args.data(), app);
+    const int status = eng::Application::shared().run(static_cast<int>(args.size()), args.data(), app);
+    if (eng::Application::shared().options().help) std::fputs(RunOption::kUsage, stdout);
+    return status;
 }

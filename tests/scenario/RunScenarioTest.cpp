@@ -59,9 +59,14 @@ protected:
     static constexpr int kEndFirst = 1855, kEndLast = 1866;
     static constexpr int kFrozen = 1890, kSlid = 1950;
 
+    // Drags before the start, during play (+300, then -2000 against the left edge) and after the end.
     static RunLaunch& marked(RunLaunch& launch) {
         launch.with(midLoadout()).at(30).every(55, 65).every(kEndFirst, kEndLast).at(kFrozen).at(kSlid);
         for (int f = 120; f < kEndFirst; f += 240) launch.at(f);
+        launch.then(10, "drag 300 700 900 700 0.1", 6).at(20);
+        launch.at(700).then(701, "drag 300 700 600 700 0.1", 6).at(710);
+        launch.then(711, "drag 1200 700 -800 700 0.1", 6).at(720);
+        launch.then(kFrozen, "drag 300 700 900 700 0.1", 6).at(kFrozen + 10);
         return launch;
     }
 };
@@ -73,6 +78,10 @@ TEST_F(TimeOutRun, EndsInGameOverThirtySecondsAfterItsStartAndSlidesTheFieldAway
     EXPECT_THAT(assetProblems(r.err), IsEmpty());
 
     EXPECT_EQ(str(a.run(30), "phase"), "ready");
+    EXPECT_EQ(num(a.run(20), "barX"), 621) << "a drag before the start moved the bar";
+    EXPECT_NEAR(num(a.run(710), "barX"), num(a.run(700), "barX") + 300, 1e-3);
+    EXPECT_EQ(num(a.run(720), "barX"), 0) << "the bar is held at the left edge";
+    EXPECT_EQ(num(a.run(kFrozen + 10), "barX"), num(a.run(kFrozen), "barX")) << "a drag after the end moved the bar";
     EXPECT_FLOAT_EQ(num(a.run(30), "leftTime"), 30.0f);
     const int start = firstFrameIn(a, 55, 65, "playing");
     ASSERT_NE(start, -1) << "the run did not start about 1 s after the scene";
@@ -162,6 +171,53 @@ int owedShots(float interval, int updates) {
         }
     }
     return shots;
+}
+
+// The first column of the first row of `sql` on the data directory's database, as text.
+std::string stored(const TempDir& data, const std::string& sql) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+    std::string value = "<none>";
+    if (sqlite3_open_v2(data.file("UserData.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(stmt, 0);
+        value = text ? reinterpret_cast<const char*>(text) : "<null>";
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return value;
+}
+
+// Levels of -5 and 10^9, an unlock of 7, a missing weapon row and an arrow level whose rate would not
+// be positive: the run starts and plays, the arrow level is read as its first value (reported), the
+// huge level throws the ten copies it allows, and no stored value changes.
+TEST(RunEntry, OddStoredValuesStartARunAndStayAsTheyAre) {
+    Loadout odd;
+    odd.weapons = {{0, -5}, {11, 1000000000}, {1, 1, 7}};
+    odd.missingWeaponRows = {12};
+    odd.arrowLevel = -9;
+    RunLaunch launch(1, 2);
+    launch.with(odd).at(150).at(400);
+    GameRun r = launch.launch();
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_THAT(r.err, HasSubstr("ETCARROWUPGRADE"));
+    for (int f : {150, 400}) EXPECT_EQ(str(launch.run(f), "phase"), "playing") << f;
+    // Before the first arrow can reach a brick: every arrow shot is in flight, at level 1's rate.
+    const rapidjson::Value& early = launch.run(150);
+    const int updates = static_cast<int>(std::lround((30.0 - num(early, "leftTime")) / kDt));
+    EXPECT_EQ(static_cast<int>(early["arrows"].Size()), owedShots(1 / 2.25f, updates));
+    EXPECT_LT(num(launch.run(400), "leftTime"), num(launch.run(150), "leftTime"));
+    const rapidjson::Value& weapons = launch.run(400)["weapons"];
+    int knives = 0;
+    for (const rapidjson::Value& w : weapons.GetArray()) knives += w["type"].GetInt() == 11;
+    EXPECT_EQ(knives, LevelDataUtil::getWeaponMaxCount(11));
+
+    const TempDir& data = launch.dataDir();
+    EXPECT_EQ(stored(data, "select level from WEAPONDATATABLE where ID = 0"), "-5");
+    EXPECT_EQ(stored(data, "select level from WEAPONDATATABLE where ID = 11"), "1000000000");
+    EXPECT_EQ(stored(data, "select unlock from WEAPONDATATABLE where ID = 1"), "7");
+    EXPECT_EQ(stored(data, "select DATA from ETCDATATABLE where NAME = 'ETCARROWUPGRADE'"), "-9");
+    EXPECT_EQ(stored(data, "select level from WEAPONDATATABLE where ID = 12"), "0");   // added, locked
 }
 
 struct ScheduleCase {
