@@ -122,7 +122,7 @@ TEST_F(TimeOutRun, EndsInGameOverThirtySecondsAfterItsStartAndSlidesTheFieldAway
     // The same seed and script again: every dump byte for byte. Another seed: another run.
     RunLaunch b(1, 7);
     ASSERT_EQ(marked(b).launch().status, 0);
-    for (int f : {30, 120, 600, 1080, 1560, end, kSlid}) EXPECT_EQ(a.dumpText(f), b.dumpText(f)) << "frame " << f;
+    for (int f : a.dumpedFrames()) EXPECT_EQ(a.dumpText(f), b.dumpText(f)) << "frame " << f;
     RunLaunch c(1, 8);
     ASSERT_EQ(marked(c).launch().status, 0);
     int differing = 0;
