@@ -320,16 +320,6 @@ protected:
 };
 RunLaunch* Flight::launch = nullptr;
 
-// Far from the walls, the bar and every brick (a brick reaches at most 110 from its centre, a weapon
-// 45 from its own, plus a frame's flight): no contact can have touched this step.
-bool clearOfEverything(const rapidjson::Value& w, const rapidjson::Value& run) {
-    const double x = num(w, "x"), y = num(w, "y");
-    if (x < 80 || x > kWidth - 80 || y > 1958 - 80 || y < 360 + 25 + 80) return false;
-    for (const rapidjson::Value& b : run["bricks"].GetArray())
-        if (std::hypot(x - num(b, "x"), y - num(b, "y")) <= 200) return false;
-    return true;
-}
-
 TEST_F(Flight, AFlyingWeaponMovesItsSpeedTimesTheFrameTimeAndKeepsItsSpeedThroughBounces) {
     int free = 0, bounces = 0, wrongSpeed = 0, wrongStep = 0;
     std::string firstWrong;
@@ -348,7 +338,8 @@ TEST_F(Flight, AFlyingWeaponMovesItsSpeedTimesTheFrameTimeAndKeepsItsSpeedThroug
             const bool sameVelocity =
                 std::abs(num(a, "vx") - num(b, "vx")) <= 1e-3 && std::abs(num(a, "vy") - num(b, "vy")) <= 1e-3;
             bounces += !sameVelocity;
-            if (!clearOfEverything(a, runBefore) || !clearOfEverything(b, runAfter)) continue;
+            // A step in which its body saw no contact callback.
+            if (a["contacts"].GetInt64() != b["contacts"].GetInt64()) continue;
             ++free;
             const bool stepped = sameVelocity && std::abs(num(b, "x") - num(a, "x") - num(b, "vx") * kDt) <= 1e-3 &&
                                  std::abs(num(b, "y") - num(a, "y") - num(b, "vy") * kDt) <= 1e-3;
@@ -357,7 +348,7 @@ TEST_F(Flight, AFlyingWeaponMovesItsSpeedTimesTheFrameTimeAndKeepsItsSpeedThroug
     }
     EXPECT_EQ(wrongSpeed, 0) << "first: " << firstWrong;
     EXPECT_EQ(wrongStep, 0);
-    EXPECT_GT(free, 1000);
+    EXPECT_GT(free, 2000);
     EXPECT_GT(bounces, 10);
 }
 
