@@ -115,9 +115,11 @@ TEST_F(TimeOutRun, EndsInGameOverThirtySecondsAfterItsStartAndSlidesTheFieldAway
     for (rapidjson::SizeType i = 0; i < slid["bricks"].Size(); ++i)
         EXPECT_NEAR(num(slid["bricks"][i], "x"), num(frozen["bricks"][i], "x") - kWidth, 1e-3);
     ASSERT_EQ(slid["weapons"].Size(), frozen["weapons"].Size());
-    for (rapidjson::SizeType i = 0; i < slid["weapons"].Size(); ++i)
-        if (str(frozen["weapons"][i], "state") != "waiting")
+    for (rapidjson::SizeType i = 0; i < slid["weapons"].Size(); ++i) {
+        if (str(frozen["weapons"][i], "state") != "waiting") {
             EXPECT_NEAR(num(slid["weapons"][i], "x"), num(frozen["weapons"][i], "x") - kWidth, 1e-3);
+        }
+    }
 
     // The same seed and script again: every dump byte for byte. Another seed: another run.
     RunLaunch b(1, 7);
