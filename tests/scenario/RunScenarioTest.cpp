@@ -222,6 +222,31 @@ TEST(RunEntry, OddStoredValuesStartARunAndStayAsTheyAre) {
     EXPECT_EQ(stored(data, "select level from WEAPONDATATABLE where ID = 12"), "0");   // added, locked
 }
 
+// The stages the screenshots show: each draws every picture it names, and stage 9's preview is the
+// boss of stage 10.
+class StageScreenshot : public ::testing::TestWithParam<int> {};
+
+TEST_P(StageScreenshot, DrawsEveryPictureItNames) {
+    const int stage = GetParam();
+    RunLaunch launch(stage, 11);
+    launch.with(midLoadout()).then(150, "drag 621 500 420 500 0.2", 12).at(240);
+    const std::string picture = launch.workDir().file("stage.png");
+    launch.screenshot(240, picture);
+    GameRun r = launch.launch();
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_THAT(assetProblems(r.err), IsEmpty());
+    EXPECT_GT(readWholeFile(picture).size(), 100000u) << "no screenshot of stage " << stage;
+    const rapidjson::Value& run = launch.run(240);
+    EXPECT_EQ(run["stage"].GetInt(), stage);
+    if (stage == 9) {
+        ASSERT_EQ(run["preview"].Size(), 1u);
+        EXPECT_GE(run["preview"][0]["type"].GetInt(), 16);
+        EXPECT_LE(run["preview"][0]["type"].GetInt(), 25);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, StageScreenshot, ::testing::Values(1, 9, 150, 3600, 5001));
+
 struct ScheduleCase {
     const char* name;
     std::vector<Loadout::Weapon> weapons;
