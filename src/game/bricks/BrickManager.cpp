@@ -120,9 +120,15 @@ void BrickManager::spawnRandomBricks(bool stay) {
         eng::Random::shared().intRange(0, BrickPatternUtil::kNormalPatternCnt - 1));
     // The guided first run opens with three easy stages of its own.
     if (TutoManager::getInstance()->getNowFirstGame()) {
-        if (nowStage == 1) layout = BrickPatternUtil::getTutoStage_1();
-        if (nowStage == 2) layout = BrickPatternUtil::getTutoStage_2(), hp = 5.0;
-        if (nowStage == 3) layout = BrickPatternUtil::getTutoStage_3(), hp = 1.0;
+        if (nowStage == 1) {
+            layout = BrickPatternUtil::getTutoStage_1();
+        } else if (nowStage == 2) {
+            layout = BrickPatternUtil::getTutoStage_2();
+            hp = 5.0;
+        } else if (nowStage == 3) {
+            layout = BrickPatternUtil::getTutoStage_3();
+            hp = 1.0;
+        }
     }
     for (const BrickSpawnInfo& info : layout) spawnShapeBrick(info.type, skinLevel, hp, info.position, 0, stay);
 }
