@@ -19,6 +19,7 @@
 
 #include "data/LevelDataUtil.h"
 #include "platform/StaticUtils.h"
+#include "support/BarSweep.h"
 #include "support/GameProcess.h"
 #include "support/Loadout.h"
 #include "support/RunLaunch.h"
@@ -42,18 +43,6 @@ Loadout breaking(long long best) {
     loadout.tripleArrow = true;
     loadout.maxStage = best;
     return loadout;
-}
-
-// The bar jumps to another place every half second until `lastFrame`, so that arrows reach every column.
-RunLaunch& sweeping(RunLaunch& launch, int lastFrame) {
-    const int stops[] = {250, 1000, 450, 800};
-    int from = 621, leg = 0;
-    for (int frame = RunLaunch::kStartFrame + 1; frame + 30 <= lastFrame; frame += 30, ++leg) {
-        const int to = stops[leg % 4];
-        launch.then(frame, "drag " + std::to_string(from) + " 360 " + std::to_string(to) + " 360 0.016", 1);
-        from = to;
-    }
-    return launch;
 }
 
 constexpr int kBefore = 30;     // a dump before the run: the player's data as the run found it

@@ -57,13 +57,7 @@ bool ClearLayer::init() {
     renewBestScore();
     dataInit();
     setMultipleBonus();
-    generateBg();
-    generateLabels();
-    generateGetItemPlusLabels();
-    generateAdsIconAndBtns();
-    generateReplayBtn();
-    generateLinkBtn();
-    generateTouch();
+    generateScreen();
     spawnAction();
     if (isFirstClear) scheduleOnce([this](float) { generateFirstClearCelebration(); }, kCelebrationDelay, "firstclear");
     return true;

@@ -142,6 +142,16 @@ void EndScreenLayer::generateMenu() {
     addChild(menu, 2);
 }
 
+void EndScreenLayer::generateScreen() {
+    generateBg();
+    generateLabels();
+    generateGetItemPlusLabels();
+    generateAdsIconAndBtns();
+    generateReplayBtn();
+    generateLinkBtn();
+    generateTouch();
+}
+
 void EndScreenLayer::generateBg() {
     dim = WidgetUtils::createDimmer(visibleSize, kDimmed);
     if (dim) addChild(dim);

@@ -56,6 +56,9 @@ protected:
     // Pays the fragments of `firstStage` to `lastStage` and kRecordGems per new record, in one write.
     void payRewards(int firstStage, int lastStage);
     void generateMenu();
+    // Every builder in order: the dim, the labels, the counters, the bonus, the menu and link buttons,
+    // the touch guard.
+    void generateScreen();
     void setMultipleBonus();
     void generateBg();
     void generateGetItemPlusLabels();

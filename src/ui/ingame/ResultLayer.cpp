@@ -36,13 +36,7 @@ bool ResultLayer::init() {
     if (!menu) return false;
     dataInit();
     setMultipleBonus();
-    generateBg();
-    generateLabels();
-    generateGetItemPlusLabels();
-    generateAdsIconAndBtns();
-    generateReplayBtn();
-    generateLinkBtn();
-    generateTouch();
+    generateScreen();
     renewBestScore();
     spawnAction();
     const long long best = UserDataDirector::getInstance()->getPlayerDataManager()->maxStage.getData();

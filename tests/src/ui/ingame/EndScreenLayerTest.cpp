@@ -8,7 +8,6 @@
 
 #include "engine/nodes/Label.h"
 #include "engine/physics/PhysicsScene.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/Director.h"
 #include "game/core/GameData.h"
@@ -16,8 +15,7 @@
 #include "game/scene/GameLayer.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/UiLayer.h"
-#include "support/TempDir.h"
-#include "tutorial/TutoManager.h"
+#include "support/RunSceneFixture.h"
 #include "ui/ingame/ClearLayer.h"
 #include "ui/ingame/EndScreenReport.h"
 #include "ui/ingame/GetItemPlusLabel.h"
@@ -32,34 +30,9 @@
 
 namespace {
 
-class EndScreenLayerTest : public ::testing::Test {
+class EndScreenLayerTest : public RunSceneFixture {
 protected:
-    static constexpr float kFrame = 1 / 60.0f;
-
-    void SetUp() override {
-        ASSERT_FALSE(dataDir.path().empty());
-        eng::FileUtils::shared().setAssetRoot(SKIRMORA_BUILD_DIR "/assets");
-        eng::FileUtils::shared().setWritablePath(dataDir.path());
-        eng::SettingsStore::shared().reload();
-        ASSERT_TRUE(UserDataDirector::getInstance()->init());
-        TutoManager::getInstance()->setIsFirstGame(false);
-        eng::Director::shared().reset();
-    }
-    void TearDown() override {
-        eng::Director::shared().reset();
-        eng::SettingsStore::shared().flush();
-        eng::FileUtils::shared().setAssetRoot("");
-    }
-
-    GameScene* startRun(int stage) {
-        GameData::getInstance()->stageNum = stage;
-        eng::Director::shared().runWithScene(GameScene::createScene());
-        frames(61);
-        return GameScene::running();
-    }
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) eng::Director::shared().mainLoop(kFrame);
-    }
+    GameScene* startRun(int stage) { return RunSceneFixture::startRun(stage, 61); }
     static PlayerDataManager* player() { return UserDataDirector::getInstance()->getPlayerDataManager(); }
 
     template <typename T>
@@ -89,8 +62,6 @@ protected:
         EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(db);
     }
-
-    TempDir dataDir;
 };
 
 // Every path to the end (a game over, a clear, the interface's own call) opens one screen, which
