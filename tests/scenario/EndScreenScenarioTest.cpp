@@ -425,4 +425,66 @@ TEST(PauseScreen, HomeWithATenthOfASecondLeftPaysAndSavesNothing) {
     EXPECT_EQ(setting(launch.dataDir().path(), "selectstagenum"), 7);
 }
 
+// ---- Banners ----
+
+struct Banners {
+    int stage;
+    std::vector<std::string> cards;   // each card's texts, joined by "|"
+    int bossIcons;
+};
+
+Banners bannersAt(RunLaunch& launch, int frame) {
+    Banners seen{launch.run(frame)["stage"].GetInt(), {}, 0};
+    for (const rapidjson::Value* layer : nodesOfClass(launch.dump(frame), "SituationUiLayer")) {
+        if (!layer->HasMember("children")) continue;
+        for (const rapidjson::Value& banner : (*layer)["children"].GetArray()) {
+            const std::string picture = banner.HasMember("picture") ? banner["picture"].GetString() : "";
+            if (picture == "texture/gamescene/ui/bossicon.png") ++seen.bossIcons;
+            if (picture != "texture/gamescene/ui/noticebg.png") continue;
+            std::vector<const rapidjson::Value*> texts;
+            findNodes(banner, [](const rapidjson::Value& n) { return n.HasMember("text"); }, texts);
+            std::string card;
+            for (const rapidjson::Value* t : texts) card += std::string(card.empty() ? "" : "|") + (*t)["text"].GetString();
+            seen.cards.push_back(card);
+        }
+    }
+    return seen;
+}
+
+// From stage 19: clearing 19 past a best of 15 shows the record card, and stage 20 begins with the
+// boss banner; clearing 20 shows the checkpoint card "20" beside the record card and stage 21 no boss
+// banner. With a best of 25 the same stages show the boss banner alone.
+TEST(Banners, FollowTheClearedStageTheBestAndTheBossStages) {
+    constexpr int kStep = 6, kLast = RunLaunch::kStartFrame + 1 + kStep * 90;   // a dumped frame, 9 s in
+    for (const long long best : {15LL, 25LL}) {
+        RunLaunch launch(19, 5);
+        sweeping(launch.with(breaking(best)), kLast).every(RunLaunch::kStartFrame + 1, kLast, kStep);
+        ASSERT_EQ(launch.launch().status, 0);
+        std::map<int, std::vector<std::string>> cardsByStage;   // the cards seen while each stage ran
+        std::map<int, int> bossIconsByStage;
+        int previousIcons = 0;
+        for (int f = RunLaunch::kStartFrame + 1; f <= kLast; f += kStep) {
+            const Banners seen = bannersAt(launch, f);
+            for (const std::string& card : seen.cards) {
+                std::vector<std::string>& cards = cardsByStage[seen.stage];
+                if (std::find(cards.begin(), cards.end(), card) == cards.end()) cards.push_back(card);
+            }
+            if (seen.bossIcons > previousIcons) bossIconsByStage[seen.stage] += seen.bossIcons - previousIcons;
+            previousIcons = seen.bossIcons;
+        }
+        ASSERT_GE(launch.run(kLast)["stage"].GetInt(), 22) << "the run cleared too little to tell";
+        SCOPED_TRACE("best " + std::to_string(best));
+        EXPECT_EQ(bossIconsByStage[20], 1);
+        EXPECT_EQ(bossIconsByStage[21], 0);
+        EXPECT_EQ(bossIconsByStage[22], 0);
+        if (best == 15) {
+            EXPECT_THAT(cardsByStage[20], testing::ElementsAre("NEW RECORD!|5"));
+            EXPECT_THAT(cardsByStage[21], testing::UnorderedElementsAre("NEW RECORD!|5", "NEW CHECKPOINT!|20"));
+        } else {
+            EXPECT_THAT(cardsByStage[20], IsEmpty());
+            EXPECT_THAT(cardsByStage[21], IsEmpty());
+        }
+    }
+}
+
 }  // namespace
