@@ -206,6 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, ResultPay,
 
 // ---- The bonus ----
 
+// Then the link buttons open the maker's three pages and the menu button leaves the run for the menu.
 TEST(ResultBonus, AddsTheShownMultipleOnceAndNothingForLaterTaps) {
     RunLaunch launch(1, 5);
     const float btnY = kHeight / 2 - 370 - 80 + 110;   // bottom-aligned with the hidden bonus icon
@@ -218,7 +219,12 @@ TEST(ResultBonus, AddsTheShownMultipleOnceAndNothingForLaterTaps) {
         .then(kEntered + 1, "tap " + std::to_string(kWidth / 2 - 180) + " " + std::to_string(btnY), 1)
         .at(kEntered + 2)
         .then(kEntered + 2, "tap " + std::to_string(kWidth / 2 + 180) + " " + std::to_string(btnY), 1)
-        .at(kEntered + 60);
+        .at(kEntered + 60)
+        .then(kEntered + 60, "press texture/gamescene/ui/result/moregamesbtn.png", 1)
+        .then(kEntered + 61, "press texture/gamescene/ui/result/youtubebtn.png", 1)
+        .then(kEntered + 62, "press texture/gamescene/ui/result/facebookbtn.png", 1)
+        .then(kEntered + 63, "press texture/gamescene/ui/result/upgradebtn.png", 1)
+        .at(kEntered + 100);
     GameRun run = launch.launch();
     ASSERT_EQ(run.status, 0) << run.err;
 
@@ -250,6 +256,12 @@ TEST(ResultBonus, AddsTheShownMultipleOnceAndNothingForLaterTaps) {
     EXPECT_EQ(rows["PLAYERSHURIKENFRAGCNT"], had(launch, "shurikenFragCnt") + reward * (1 + multiple));
     EXPECT_EQ(rows["KNIFEFRAGCNT"], had(launch, "knifeFragCnt") + screen["reward"]["knife"].GetInt64());
     EXPECT_EQ(hostCallCount(launch.dataDir().path(), "callAnalyticsEvent"), 1);
+    EXPECT_EQ(hostCallCount(launch.dataDir().path(), "goUrlLink"), 3);
+    EXPECT_FALSE(launch.dump(kEntered + 100)["state"].HasMember("run")) << "the menu has taken over";
+    const rapidjson::Value& beforeLeaving = launch.dump(kEntered + 60)["state"]["player"];
+    EXPECT_EQ(rows["PLAYERSHURIKENFRAGCNT"], beforeLeaving["shurikenFragCnt"].GetInt64()) << "leaving pays nothing more";
+    EXPECT_EQ(rows["KNIFEFRAGCNT"], beforeLeaving["knifeFragCnt"].GetInt64());
+    EXPECT_EQ(rows["GEMCNT"], beforeLeaving["gemCnt"].GetInt64());
 }
 
 // ---- Killed at once ----
@@ -320,7 +332,11 @@ TEST(ClearPay, AFirstClearPaysTheFinalBlockWithItsExtraOnceAndASecondClearNoExtr
         loadout.gemCnt = clear.gemsBefore;
         loadout.shurikenFragCnt = 3;
         RunLaunch launch(5001, 3);
-        launch.with(loadout).at(kBefore).at(kCleared).at(kCleared + 600);
+        launch.with(loadout)
+            .at(kBefore)
+            .at(kCleared)
+            .then(kCleared, "press texture/gamescene/ui/result/moregamesbtn.png", 1)
+            .at(kCleared + 600);
         presetSelectStage(launch, 7);
         ASSERT_EQ(launch.launch().status, 0);
         const rapidjson::Value& screen = endScreen(launch, kCleared);
@@ -341,6 +357,7 @@ TEST(ClearPay, AFirstClearPaysTheFinalBlockWithItsExtraOnceAndASecondClearNoExtr
         EXPECT_EQ(rows["PLAYERMAXSTAGE"], 5010);
         EXPECT_EQ(setting(launch.dataDir().path(), "selectstagenum"), 7) << "a clear writes no save point";
         EXPECT_EQ(hostCallCount(launch.dataDir().path(), "submitScore"), 0);
+        EXPECT_EQ(hostCallCount(launch.dataDir().path(), "goUrlLink"), 0) << "the clear screen's links only click";
         EXPECT_EQ(endScreen(launch, kCleared + 600)["screensOpened"].GetInt(), 1);
         // The celebration of a first clear covers the screen for a while.
         const std::vector<std::string> texts = textsUnder(launch.dump(kCleared), "ClearLayer");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/Audio.h"
 #include "engine/nodes/Label.h"
 #include "engine/physics/PhysicsScene.h"
 #include "engine/platform/SettingsStore.h"
@@ -15,6 +16,7 @@
 #include "game/scene/GameLayer.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/UiLayer.h"
+#include "platform/SoundManager.h"
 #include "support/RunSceneFixture.h"
 #include "ui/ingame/ClearLayer.h"
 #include "ui/ingame/EndScreenReport.h"
@@ -23,6 +25,7 @@
 #include "ui/ingame/ResultLayer.h"
 #include "ui/ingame/TopBar.h"
 #include "ui/ingame/UiManager.h"
+#include "ui/style/UiStyle.h"
 #include "ui/widgets/SortIconLabel.h"
 #include "userdata/PlayerDataManager.h"
 #include "userdata/UserData.h"
@@ -166,6 +169,25 @@ TEST_F(EndScreenLayerTest, ResumeRestoresThePhysicsThePauseFound) {
         EXPECT_TRUE(under<PauseLayer>(run->getUiLayer()).empty());
         eng::Director::shared().reset();
     }
+}
+
+// A burst of effects just before the pause must not silence the pause screen's buttons.
+TEST_F(EndScreenLayerTest, ThePauseScreensButtonsSoundAfterABurstOfEffects) {
+    GameScene* run = startRun(3);
+    eng::Audio::shared().useRecorder();
+    for (int i = 0; i < 4; ++i) SoundManager::effectSound(UiStyle::clickSound);
+    GameDirector::getInstance()->getUiMng()->getTopBar()->onPauseBtn();
+    PauseLayer* pause = under<PauseLayer>(run->getUiLayer()).front();
+    frames(7);
+    const size_t before = eng::Audio::shared().recording()->size();
+    pause->onSfxBtn();
+    pause->onSfxBtn();
+    std::vector<std::string> played;
+    for (size_t i = before; i < eng::Audio::shared().recording()->size(); ++i)
+        if ((*eng::Audio::shared().recording())[i].kind == eng::AudioEvent::Kind::PlayEffect)
+            played.push_back((*eng::Audio::shared().recording())[i].path);
+    // The first press mutes effects, so its click is silent; the second unmutes and is heard.
+    EXPECT_EQ(played, std::vector<std::string>{"sound/click.wav"});
 }
 
 struct CountCase {
