@@ -85,7 +85,7 @@ public:
                 case SDL_WINDOWEVENT: windowEvent(e.window, delegate); break;
                 case SDL_MOUSEBUTTONDOWN:
                     // A press while one is still down means its release was lost (the window went away
-                    // mid-drag); the dispatcher ends that touch before this one begins.
+                    // mid-drag); the dispatcher cancels that touch before this one begins.
                     if (e.button.button != SDL_BUTTON_LEFT) break;
                     mouseDown_ = true;
                     Director::shared().touchDispatcher().queueBegan(toDesign(e.button.x, e.button.y));
