@@ -22,6 +22,22 @@ void writeFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+// The file with one interior page of a table overwritten: its right-most child pointer now repeats its
+// first one. Every row still reads (one leaf twice, another never), so only a check of the file's
+// structure finds the damage.
+std::string withInteriorPageOverwritten(const std::string& whole, long long page) {
+    auto big16 = [&](size_t at) {
+        return static_cast<size_t>(static_cast<uint8_t>(whole[at])) << 8 | static_cast<uint8_t>(whole[at + 1]);
+    };
+    const size_t pageSize = big16(16) == 1 ? 65536 : big16(16);
+    const size_t start = static_cast<size_t>(page - 1) * pageSize;
+    if (page < 2 || start + pageSize > whole.size() || whole[start] != 0x05) return "";   // not an interior table page
+    const size_t firstCell = start + big16(start + 12);
+    std::string bytes = whole;
+    bytes.replace(start + 8, 4, whole, firstCell, 4);
+    return bytes;
+}
+
 class UserDataTest : public UserDataFixture {
 protected:
     UserData& data = *UserData::getInstance();
@@ -182,12 +198,20 @@ TEST_F(UserDataTest, WritingTheWeaponTableUpdatesOnlyTheRowsThatDiffer) {
 }
 
 TEST_F(UserDataTest, AFileThatIsNotASoundDatabaseIsRefusedAndLeftAsItIs) {
-    // A real database cut in half: its first page survives, the tables behind it do not.
+    // A real database cut in half (its first page survives, the tables behind it do not), and one whose
+    // damage only its check finds.
     ASSERT_TRUE(data.init());
     sql("create table filler(x TEXT); insert into filler select hex(randomblob(900)) from "
         "(with recursive n(i) as (select 1 union all select i + 1 from n where i < 40) select i from n);");
+    const long long fillerRoot = number("select rootpage from sqlite_master where name = 'filler'");
     const std::string whole = readFile(dbPath);
     ASSERT_GT(whole.size(), 8192u);
+    const std::string damagedInside = withInteriorPageOverwritten(whole, fillerRoot);
+    ASSERT_FALSE(damagedInside.empty()) << "the filler table's root is no interior page";
+    // That file opens and reads: only its check says it is damaged.
+    writeFile(dbPath, damagedInside);
+    EXPECT_EQ(number("select count(*) from filler where length(x) = 1800"), 40);
+    EXPECT_NE(query("PRAGMA quick_check"), "ok");
     const struct {
         const char* what;
         std::string bytes;
@@ -196,6 +220,7 @@ TEST_F(UserDataTest, AFileThatIsNotASoundDatabaseIsRefusedAndLeftAsItIs) {
         {"binary", std::string(5000, '\x7f')},
         {"truncated", whole.substr(0, whole.size() / 2)},
         {"header only", whole.substr(0, 60)},
+        {"interior page overwritten", damagedInside},
     };
     for (const auto& c : cases) {
         writeFile(dbPath, c.bytes);
