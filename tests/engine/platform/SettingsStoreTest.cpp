@@ -181,6 +181,29 @@ TEST_F(SettingsStoreTest, AnUnwritableDirectoryIsReportedAndValuesStayInMemory) 
     useDirectory(dir.path());                // leaves the unusable directory for the next test
 }
 
+// A mute toggled while the disk would take nothing (here a directory stands where the file goes) is not
+// written again every frame, but the flush at quit tries once more and keeps it once the disk is back.
+TEST_F(SettingsStoreTest, TheFlushAtQuitRetriesAWriteThatFailedAtAFrameStart) {
+    store.setBool("isbgmmute", false);
+    store.flushIfDirty();
+    fs::remove(settingsPath());
+    fs::create_directories(settingsPath() + "/in-the-way");
+
+    testing::internal::CaptureStderr();
+    store.setBool("isbgmmute", true);
+    store.flushIfDirty();                   // the frame start's write fails
+    std::string messages = testing::internal::GetCapturedStderr();
+    EXPECT_NE(messages.find("cannot write \"" + settingsPath() + "\""), std::string::npos) << messages;
+
+    fs::remove_all(settingsPath());
+    store.flushIfDirty();                   // nothing changed since that attempt
+    EXPECT_FALSE(fs::exists(settingsPath()));
+    store.flush();                          // the quit
+    EXPECT_NE(fileText().find("isbgmmute = true\n"), std::string::npos) << fileText();
+    store.reload();
+    EXPECT_TRUE(store.getBool("isbgmmute"));
+}
+
 TEST_F(SettingsStoreTest, KeysThatWouldBreakTheFileAreRefused) {
     testing::internal::CaptureStderr();
     store.setBool("two words", true);
