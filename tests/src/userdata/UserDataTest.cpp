@@ -12,6 +12,7 @@
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -178,6 +179,74 @@ TEST_F(UserDataTest, NamedValuesReadAndWriteByRowName) {
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("PLAYERDATATABLE has no row named \"1 or 1=1\""));
     EXPECT_EQ(namedRows("PLAYERDATATABLE"),
               "1|PLAYERSHURIKENFRAGCNT|0 2|KNIFEFRAGCNT|0 3|GEMCNT|1099511627776 4|PLAYERMAXSTAGE|0");
+}
+
+// An update that matches no row runs without an SQL error; only the count of changed rows tells it
+// was lost. Such a save says so and the success notice stays away; an ordinary save reports nothing.
+TEST_F(UserDataTest, ASaveThatUpdatesNoRowIsReportedAsNotSaved) {
+    ASSERT_TRUE(data.init());
+    // Each save, and what it reports once its row is gone.
+    const struct {
+        std::function<void()> save;
+        const char* report;
+    } saves[] = {
+        {[&] { data.setSystemData("SYSTEMRUNCNT", 8); }, "GAMESYSTEMTABLE has no row 2 (SYSTEMRUNCNT); 8 not saved"},
+        {[&] { data.setPlayerData("GEMCNT", 9); }, "PLAYERDATATABLE has no row 3 (GEMCNT); 9 not saved"},
+        {[&] { data.setEtcData("ETCTALLBARPASSIVE", 2); }, "ETCDATATABLE has no row 3 (ETCTALLBARPASSIVE); 2 not saved"},
+    };
+    // Rows of three tables; the lost row is GEMCNT or weapon row 4.
+    auto batchOf = [](const std::string& player, int weaponRow) {
+        UserDataBatch batch;
+        batch.setSystemData("SYSTEMDAYCNT", 4);
+        batch.setPlayerData(player, 6);
+        WeaponData record;
+        record.init();
+        record.setType(weaponRow);
+        record.setLevel(2);
+        batch.setWeapon(weaponRow, record);
+        return batch;
+    };
+    auto expectQuiet = [](const std::function<void()>& save) {
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        save();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_THAT(testing::internal::GetCapturedStdout(), HasSubstr("sql successfully"));
+    };
+    auto expectReported = [](const std::function<void()>& save, const std::string& report) {
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        save();
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(report));
+        EXPECT_THAT(testing::internal::GetCapturedStdout(), Not(HasSubstr("sql successfully")));
+    };
+
+    for (const auto& s : saves) {
+        SCOPED_TRACE(s.report);
+        expectQuiet(s.save);
+    }
+    expectQuiet([&] { EXPECT_TRUE(data.saveTogether(batchOf("KNIFEFRAGCNT", 4))); });
+    expectQuiet([&] { EXPECT_TRUE(data.saveTogether(batchOf("GEMCNT", 5))); });
+    EXPECT_EQ(query("select group_concat(DATA, ' ') from PLAYERDATATABLE where ID in (2, 3) order by ID"), "6 6");
+    EXPECT_EQ(query("select group_concat(level, ' ') from WEAPONDATATABLE where ID in (4, 5) order by ID"), "2 2");
+
+    sql("delete from GAMESYSTEMTABLE where ID = 2; delete from PLAYERDATATABLE where ID = 3;"
+        "delete from ETCDATATABLE where ID = 3; delete from WEAPONDATATABLE where ID = 4;"
+        "update GAMESYSTEMTABLE set DATA = 0 where ID = 3; update PLAYERDATATABLE set DATA = 0 where ID = 2;"
+        "update WEAPONDATATABLE set level = 0 where ID = 5;");
+    const std::string before = namedRows("GAMESYSTEMTABLE") + namedRows("PLAYERDATATABLE") + namedRows("ETCDATATABLE") +
+                               weaponRows();
+    for (const auto& s : saves) {
+        SCOPED_TRACE(s.report);
+        expectReported(s.save, s.report);
+    }
+    expectReported([&] { EXPECT_FALSE(data.saveTogether(batchOf("GEMCNT", 5))); },
+                   "PLAYERDATATABLE has no row 3 (GEMCNT); nothing of the batch saved");
+    expectReported([&] { EXPECT_FALSE(data.saveTogether(batchOf("KNIFEFRAGCNT", 4))); },
+                   "WEAPONDATATABLE has no row 4; nothing of the batch saved");
+    // No row came back, and the rows a failed batch did find kept their values.
+    EXPECT_EQ(namedRows("GAMESYSTEMTABLE") + namedRows("PLAYERDATATABLE") + namedRows("ETCDATATABLE") + weaponRows(),
+              before);
 }
 
 TEST_F(UserDataTest, WritingTheWeaponTableUpdatesOnlyTheRowsThatDiffer) {
