@@ -78,6 +78,8 @@ protected:
         if (t == "/hello") return Reply::status(200, "hello body");
         if (t == "/created") return Reply::status(201, "made");
         if (t == "/empty") return Reply::status(204, "");
+        if (t == "/last-success") return Reply::status(299, "still fine");
+        if (t == "/choices") return Reply::status(300, "pick one");     // no Location: nothing to follow
         if (t == "/missing") return Reply::status(404, "not here");
         if (t == "/broken") return Reply::status(500, "oops");
         if (t == "/moved") return Reply::raw("HTTP/1.1 302 Found\r\nLocation: /hello\r\nContent-Length: 0\r\n\r\n");
@@ -107,6 +109,8 @@ TEST_F(HttpClientTest, AnswersArriveWithTheirFlagAndBody) {
         {"/hello", true, "hello body"},
         {"/created", true, "made"},
         {"/empty", true, ""},
+        {"/last-success", true, "still fine"},
+        {"/choices", false, ""},
         {"/moved", true, "hello body"},
         {"/missing", false, ""},
         {"/broken", false, ""},
