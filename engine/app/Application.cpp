@@ -85,7 +85,6 @@ int Application::loop(AppDelegate& delegate) {
         script->setScreenshotter([shown](const std::string& path, std::string& error) {
             return shown->screenshot(path, error);
         });
-        script->setStateProvider([this] { return stateProvider_ ? stateProvider_() : std::string(); });
     }
 
     if (!delegate.applicationDidFinishLaunching()) {

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 
 #include "engine/app/CommandLine.h"
@@ -18,15 +17,12 @@ public:
     int run(int argc, const char* const* argv, AppDelegate& delegate);
 
     const AppOptions& options() const { return options_; }
-    // JSON object text added to every `dump` (the game's run record and player data).
-    void setStateProvider(std::function<std::string()> provider) { stateProvider_ = std::move(provider); }
 
 private:
     Application() = default;
     int loop(AppDelegate& delegate);
 
     AppOptions options_;
-    std::function<std::string()> stateProvider_;
 };
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/automation/SceneDump.h"
+#include "engine/platform/StateDump.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -23,7 +24,7 @@ bool ScriptRunner::fail(const ScriptCommand& command, const std::string& problem
 }
 
 bool ScriptRunner::writeDump(const ScriptCommand& command, std::string& error) {
-    std::string json = dumpSceneJson(Director::shared().runningScene(), state_ ? state_() : std::string());
+    std::string json = dumpSceneJson(Director::shared().runningScene(), StateDump::json());
     std::ofstream out(command.text, std::ios::binary | std::ios::trunc);
     if (out) out << json;
     if (!out || !out.flush()) return fail(command, "cannot write dump file \"" + command.text + "\"", error);

@@ -1,7 +1,6 @@
 #include "app/AppDelegate.h"
 
 #include "platform/GameSettings.h"
-#include "app/GameStateDump.h"
 #include "engine/base/Log.h"
 #include "engine/app/Application.h"
 
@@ -34,10 +33,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
         eng::log(eng::LogLevel::Error, "%s", error.c_str());
         return false;
     }
-    if (!UserDataDirector::getInstance()->init()) return false;
-    eng::Application::shared().setStateProvider(gameStateJson);
-
+    // The run record first: the dump's sections follow the order their owners came up in.
     GameData* gameData = GameData::getInstance();
+    if (!UserDataDirector::getInstance()->init()) return false;
+
     gameData->bgThemeNum = drawBgTheme();
     gameData->isShowSplash = true;
 

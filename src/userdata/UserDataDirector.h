@@ -13,7 +13,8 @@ class UserDataDirector : public SingleTon<UserDataDirector> {
 public:
     // Prepares the database, creates and loads the managers, and gives a first launch (launch count 0)
     // 30 shuriken fragments, saved at once. False, with the reason logged, when the database cannot be
-    // used; the game cannot run without it.
+    // used; the game cannot run without it. From then on the dump carries the "system", "player",
+    // "etc" and "weapons" sections.
     bool init();
 
     virtual SystemUserDataManager* getSystemDataMng() { return systemDataMng.get(); }
@@ -26,6 +27,8 @@ public:
     virtual void setEtcDataManager(std::unique_ptr<EtcDataManager> mng) { etcDataManager = std::move(mng); }
 
 private:
+    static void registerDumpSections();
+
     std::unique_ptr<SystemUserDataManager> systemDataMng;
     std::unique_ptr<WeaponDataManager> weaponDataMng;
     std::unique_ptr<PlayerDataManager> playerDataManager;

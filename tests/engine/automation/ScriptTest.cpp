@@ -10,6 +10,11 @@
 #include "engine/automation/Script.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/input/TouchListener.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Menu.h"
+#include "engine/nodes/ProgressBar.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/platform/StateDump.h"
 #include "engine/scene/Node.h"
 #include "support/SceneFixture.h"
 
@@ -187,21 +192,38 @@ TEST_F(RunnerTest, DumpWritesTheTreeAndTheGameState) {
     child->setName("menu");
     child->setTag(7);
     child->setPosition(10, 20);
+    child->setColor({200, 40, 30});
     scene->addChild(child);
+    // What a test reads instead of a screenshot: a disabled menu, a bar's fill, a label's colour.
+    Menu* menu = Menu::create();
+    menu->setEnabled(false);
+    scene->addChild(menu);
+    ProgressBar* bar = ProgressBar::create(Sprite::create());
+    bar->setPercentage(40);
+    scene->addChild(bar);
+    Label* label = Label::createWithTTF("LOCKED", "no-such-font.ttf", 40);
+    label->setTextColor({232, 72, 72, 255});
+    scene->addChild(label);
 
     std::vector<ScriptCommand> commands;
     std::string error;
     std::string path = (dir / "out.json").string();
     ASSERT_TRUE(parseScript("dump " + path + "\n", "s.txt", commands, error));
     ScriptRunner runner(std::move(commands), "s.txt", 0.1f);
-    runner.setStateProvider([] { return std::string(R"({"stageNum": 12})"); });
+    StateDump::registerSection("run", [](StateDump::Writer& w) {
+        w.StartObject();
+        w.Key("stageNum");
+        w.Int(12);
+        w.EndObject();
+        return true;
+    });
     EXPECT_EQ(runner.beforeFrame(error), ScriptRunner::Status::Finished) << error;
 
     std::ifstream in(path);
     std::string text((std::istreambuf_iterator<char>(in)), {});
     rapidjson::Document doc;
     ASSERT_FALSE(doc.Parse(text.c_str()).HasParseError());
-    EXPECT_EQ(doc["state"]["stageNum"].GetInt(), 12);
+    EXPECT_EQ(doc["state"]["run"]["stageNum"].GetInt(), 12);
     const auto& node = doc["scene"]["children"][0];
     EXPECT_STREQ(node["class"].GetString(), "FakeButton");
     EXPECT_STREQ(node["name"].GetString(), "menu");
@@ -209,6 +231,18 @@ TEST_F(RunnerTest, DumpWritesTheTreeAndTheGameState) {
     EXPECT_DOUBLE_EQ(node["position"][1].GetDouble(), 20);
     EXPECT_STREQ(node["picture"].GetString(), "a.png");
     EXPECT_FALSE(node["enabled"].GetBool());
+    EXPECT_EQ(node["color"][0].GetInt(), 200);
+    EXPECT_EQ(node["color"][2].GetInt(), 30);
+    const auto& children = doc["scene"]["children"];
+    ASSERT_EQ(children.Size(), 4u);
+    EXPECT_STREQ(children[1]["class"].GetString(), "Menu");
+    EXPECT_FALSE(children[1]["enabled"].GetBool());
+    EXPECT_FALSE(children[1].HasMember("button"));
+    EXPECT_DOUBLE_EQ(children[2]["percentage"].GetDouble(), 40);
+    EXPECT_STREQ(children[3]["text"].GetString(), "LOCKED");
+    EXPECT_EQ(children[3]["textColor"][0].GetInt(), 232);
+    EXPECT_EQ(children[3]["textColor"][3].GetInt(), 255);
+    EXPECT_EQ(children[3]["color"][1].GetInt(), 255);
 
     commands.clear();
     ASSERT_TRUE(parseScript("dump " + (dir / "missing" / "x.json").string() + "\n", "s.txt", commands, error));

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "UserDataFixture.h"
+#include "engine/platform/StateDump.h"
 #include "userdata/UserDataDirector.h"
 
 namespace {
@@ -57,6 +58,12 @@ TEST_F(UserDataDirectorTest, AFirstLaunchGivesThirtyShurikenFragmentsAndTheNorma
     EXPECT_EQ(director.getSystemDataMng()->getRunCnt(), 1);
     EXPECT_EQ(stored("GAMESYSTEMTABLE", 2), 1);
     EXPECT_EQ(weapons().getDataVec().size(), 22u);
+
+    const std::string dump = eng::StateDump::json();
+    EXPECT_THAT(dump, HasSubstr(R"("player":{"shurikenFragCnt":30,"knifeFragCnt":0,"gemCnt":0,"maxStage":0})"));
+    EXPECT_THAT(dump, HasSubstr(R"("runCnt":1,)"));
+    EXPECT_THAT(dump, HasSubstr(R"("weapons":[{"type":0,"unlock":1,"level":0,"fragCnt":0,"isShowNew":false},)"));
+    EXPECT_THAT(dump, HasSubstr(R"("etc":{"arrowUpgrade":1,)"));
 }
 
 TEST_F(UserDataDirectorTest, ALaterLaunchOnlyCountsItself) {
