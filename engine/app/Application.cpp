@@ -27,14 +27,17 @@ Application& Application::shared() {
     return app;
 }
 
-int Application::run(int argc, const char* const* argv, AppDelegate& delegate) {
+int Application::run(int argc, const char* const* argv, AppInfo info, AppDelegate& delegate) {
+    AppInfo::install(std::move(info));
+    const AppInfo& app = AppInfo::current();
     std::string error;
-    if (!parseCommandLine(argc, argv, options_, error)) {
-        std::fprintf(stderr, "skirmora: %s\n%s", error.c_str(), commandLineUsage());
+    if (!parseCommandLine(argc, argv, options_, error, app.options)) {
+        log(LogLevel::Error, "%s", error.c_str());
+        std::fputs(commandLineUsage(app).c_str(), stderr);
         return 2;
     }
     if (options_.help) {
-        std::fputs(commandLineUsage(), stdout);
+        std::fputs(commandLineUsage(app).c_str(), stdout);
         return 0;
     }
     if (options_.seed) Random::shared().seed(*options_.seed);
@@ -55,19 +58,20 @@ int Application::loop(AppDelegate& delegate) {
     if (!options_.script.empty()) {
         auto text = FileUtils::shared().readText(options_.script);
         if (!text) {
-            std::fprintf(stderr, "skirmora: cannot read script \"%s\"\n", options_.script.c_str());
+            log(LogLevel::Error, "cannot read script \"%s\"", options_.script.c_str());
             return 2;
         }
         std::vector<ScriptCommand> commands;
         std::string error;
         if (!parseScript(*text, options_.script, commands, error)) {
-            std::fprintf(stderr, "skirmora: %s\n", error.c_str());
+            log(LogLevel::Error, "%s", error.c_str());
             return 2;
         }
         script = std::make_unique<ScriptRunner>(std::move(commands), options_.script, options_.step);
     }
 
     WindowOptions windowOptions;
+    windowOptions.title = AppInfo::current().windowTitle;
     delegate.initContextAttributes(windowOptions);
     std::unique_ptr<Display> display;
     if (options_.headless) {
@@ -76,7 +80,7 @@ int Application::loop(AppDelegate& delegate) {
         std::string error;
         display = createWindowDisplay(windowOptions, error);
         if (!display) {
-            std::fprintf(stderr, "skirmora: cannot open a window: %s (try --headless)\n", error.c_str());
+            log(LogLevel::Error, "cannot open a window: %s (try --headless)", error.c_str());
             return 1;
         }
     }
@@ -88,7 +92,7 @@ int Application::loop(AppDelegate& delegate) {
     }
 
     if (!delegate.applicationDidFinishLaunching()) {
-        std::fprintf(stderr, "skirmora: the game could not start\n");
+        log(LogLevel::Error, "the program could not start");
         return 1;
     }
 
@@ -114,7 +118,7 @@ int Application::loop(AppDelegate& delegate) {
             std::string error;
             ScriptRunner::Status s = script->beforeFrame(error);
             if (s == ScriptRunner::Status::Failed) {
-                std::fprintf(stderr, "skirmora: %s\n", error.c_str());
+                log(LogLevel::Error, "%s", error.c_str());
                 status = 1;
                 break;
             }
@@ -133,7 +137,7 @@ int Application::loop(AppDelegate& delegate) {
     if (!options_.screenshot.empty()) {
         std::string error;
         if (!display->screenshot(options_.screenshot, error)) {
-            std::fprintf(stderr, "skirmora: %s\n", error.c_str());
+            log(LogLevel::Error, "%s", error.c_str());
             status = status ? status : 1;
         }
     }

@@ -10,11 +10,13 @@ class AppDelegate;
 // The application shell: reads the command line, sets up the platform services, calls the delegate's
 // launch hook and runs the main loop — in a window at 60 frames per second, or headless stepping a
 // fixed frame time as fast as it can, optionally playing a script. Returns the process exit status.
+// Its own problems (a bad argument, a script that cannot be read, no window) go to the log.
 class Application {
 public:
     static Application& shared();
 
-    int run(int argc, const char* const* argv, AppDelegate& delegate);
+    // `info` is installed (AppInfo::current) before anything else runs.
+    int run(int argc, const char* const* argv, AppInfo info, AppDelegate& delegate);
 
     const AppOptions& options() const { return options_; }
 

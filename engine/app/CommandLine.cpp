@@ -1,5 +1,6 @@
 #include "engine/app/CommandLine.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -7,9 +8,19 @@
 
 namespace eng {
 
-const char* commandLineUsage() {
-    return "usage: skirmora [--headless] [--data-dir DIR] [--assets DIR] [--config FILE] [--seed N]\n"
-           "                [--step S] [--script FILE] [--screenshot FILE.png]\n";
+std::string commandLineUsage(const AppInfo& info) {
+    const std::string indent(std::string("usage: ").size() + info.name.size() + 1, ' ');
+    std::string usage = "usage: " + info.name + " [--headless] [--data-dir DIR] [--assets DIR] [--config FILE] [--seed N]\n" +
+                        indent + "[--step S] [--script FILE] [--screenshot FILE.png]";
+    for (const AppOption& option : info.options)
+        usage += " [" + option.name + (option.argument.empty() ? "" : " " + option.argument) + "]";
+    usage += "\n";
+    for (const AppOption& option : info.options) {
+        std::string shown = "  " + option.name + (option.argument.empty() ? "" : " " + option.argument);
+        shown.resize(std::max<size_t>(shown.size() + 2, 20), ' ');
+        usage += shown + option.help + "\n";
+    }
+    return usage;
 }
 
 namespace {
@@ -33,9 +44,16 @@ bool parseStep(const std::string& text, float& out) {
     return true;
 }
 
+const AppOption* findOption(const std::vector<AppOption>& options, std::string_view name) {
+    for (const AppOption& option : options)
+        if (option.name == name) return &option;
+    return nullptr;
+}
+
 }  // namespace
 
-bool parseCommandLine(int argc, const char* const* argv, AppOptions& options, std::string& error) {
+bool parseCommandLine(int argc, const char* const* argv, AppOptions& options, std::string& error,
+                      const std::vector<AppOption>& programOptions) {
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         auto value = [&](std::string& out) {
@@ -60,6 +78,11 @@ bool parseCommandLine(int argc, const char* const* argv, AppOptions& options, st
         } else if (arg == "--step") {
             if (!value(text)) return false;
             if (!parseStep(text, options.step)) { error = "--step: \"" + text + "\" is not a number of seconds above 0 and at most 1"; return false; }
+        } else if (const AppOption* own = findOption(programOptions, arg)) {
+            if (!own->argument.empty() && !value(text)) return false;
+            std::string problem = own->parse ? own->parse(text) : std::string();
+            if (!problem.empty()) { error = own->name + ": " + problem; return false; }
+            options.programOptions[own->name] = text;
         } else {
             error = "unknown argument \"" + std::string(arg) + "\"";
             return false;

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "engine/base/Log.h"
+#include "engine/platform/AppInfo.h"
 
 #ifndef ENG_BUILD_DIR
 #define ENG_BUILD_DIR "build"
@@ -35,13 +36,14 @@ std::string absoluteDir(const std::string& dir) {
 
 std::string defaultWritableDir() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && xdg[0] == '/') return std::string(xdg) + "/skirmora";   // relative values are invalid
+    const std::string& name = AppInfo::current().dataDirName;
+    if (xdg && xdg[0] == '/') return std::string(xdg) + "/" + name;   // relative values are invalid
     const char* home = std::getenv("HOME");
     if (!home || !home[0]) {
         const passwd* user = getpwuid(getuid());
         home = user ? user->pw_dir : "/tmp";
     }
-    return std::string(home) + "/.local/share/skirmora";
+    return std::string(home) + "/.local/share/" + name;
 }
 
 std::string programDir() {

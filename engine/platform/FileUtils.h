@@ -14,7 +14,8 @@ class FileUtils {
 public:
     static FileUtils& shared();
 
-    // The player's data directory. "" = $XDG_DATA_HOME/skirmora, else ~/.local/share/skirmora.
+    // The player's data directory. "" = $XDG_DATA_HOME/<name>, else ~/.local/share/<name>, with the
+    // data directory's name of the installed AppInfo.
     // A relative directory is taken from the working directory at the time of the call.
     void setWritablePath(const std::string& dir);
     // Ends with '/'. Created (with its parents) on first use; a directory that cannot be created is

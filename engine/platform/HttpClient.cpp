@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include "engine/base/Log.h"
+#include "engine/platform/AppInfo.h"
 
 namespace eng {
 
@@ -91,7 +92,7 @@ uint64_t HttpClient::get(const std::string& url, Callback callback) {
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, connectMs_);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, totalMs_);
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodySize));
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "skirmora");
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, AppInfo::current().userAgent.c_str());
     transfer->easy = easy;
     if (curl_multi_add_handle(asMulti(multi_), easy) != CURLM_OK) {
         curl_easy_cleanup(easy);

@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "app/LaunchOptions.h"
 #include "platform/GameSettings.h"
 #include "engine/base/Log.h"
 #include "engine/app/Application.h"
@@ -10,8 +11,18 @@
 #include "game/core/GameData.h"
 #include "userdata/UserDataDirector.h"
 
+eng::AppInfo AppDelegate::appInfo() {
+    eng::AppInfo info;
+    info.name = "skirmora";
+    info.windowTitle = "kelmdrift";         // the name the game gives its view
+    info.dataDirName = "skirmora";
+    info.settingsBanner = "Skirmora settings, written by the game";
+    info.userAgent = "skirmora";
+    info.options = LaunchOptions::declare();
+    return info;
+}
+
 void AppDelegate::initContextAttributes(eng::WindowOptions& options) {
-    options.title = "kelmdrift";
     options.redBits = options.greenBits = options.blueBits = options.alphaBits = 8;
     options.depthBits = 24;
     options.stencilBits = 8;

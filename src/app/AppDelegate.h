@@ -1,10 +1,14 @@
 #pragma once
 #include "engine/app/AppDelegate.h"
+#include "engine/platform/AppInfo.h"
 
 // The game's answers to the application shell: display settings, the launch sequence, and the
 // background and foreground hooks. Holds no state.
 class AppDelegate : public eng::AppDelegate {
 public:
+    // Who the game is, for the shell: names, data directory, settings banner, user agent, options.
+    static eng::AppInfo appInfo();
+
     void initContextAttributes(eng::WindowOptions& options) override;
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;

@@ -3,5 +3,5 @@
 
 int main(int argc, char** argv) {
     AppDelegate app;
-    return eng::Application::shared().run(argc, argv, app);
+    return eng::Application::shared().run(argc, argv, AppDelegate::appInfo(), app);
 }

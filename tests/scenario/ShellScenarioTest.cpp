@@ -89,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadRun{"dump /no/such/dir/x.json\n", {}, 1, "line 1: cannot write dump file \"/no/such/dir/x.json\""},
                       BadRun{"quit\n", {"--seed", "-4"}, 2, "--seed: \"-4\" is not a whole number"},
                       BadRun{"quit\n", {"--step", "0"}, 2, "--step: \"0\" is not a number of seconds"},
-                      BadRun{"quit\n", {"--frobnicate"}, 2, "unknown argument \"--frobnicate\""}));
+                      BadRun{"quit\n", {"--frobnicate"}, 2, "unknown argument \"--frobnicate\""},
+                      BadRun{"quit\n", {"--run", "5002"}, 2, "--run: \"5002\" is not a stage from 1 to 5001"}));
 
 TEST_F(ShellScenarioTest, AMissingScriptIsNamed) {
     GameRun r = runGameBinary({"--headless", "--data-dir", data.path(), "--script", work.file("none.txt")}, work);

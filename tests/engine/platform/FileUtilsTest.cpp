@@ -1,4 +1,5 @@
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/AppInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +38,12 @@ protected:
 };
 
 TEST_F(FileUtilsTest, TheDefaultWritableDirectoryFollowsXdgThenHomeAndIsCreated) {
+    // The directory's name is the program's, from its AppInfo.
+    AppInfo info;
+    info.dataDirName = "some-game";
+    AppInfo::install(info);
     std::string home = dir.path() + "home";
-    std::string fromHome = home + "/.local/share/skirmora/";
+    std::string fromHome = home + "/.local/share/some-game/";
     struct Case {
         const char* xdg;            // nullptr: unset
         std::string expected;
@@ -58,8 +63,9 @@ TEST_F(FileUtilsTest, TheDefaultWritableDirectoryFollowsXdgThenHomeAndIsCreated)
     std::string xdg = dir.path() + "xdg";
     ScopedEnv xdgEnv("XDG_DATA_HOME", xdg.c_str());
     files.setWritablePath("");
-    EXPECT_EQ(files.getWritablePath(), xdg + "/skirmora/");
-    EXPECT_TRUE(files.isDirectoryExist(xdg + "/skirmora"));
+    EXPECT_EQ(files.getWritablePath(), xdg + "/some-game/");
+    EXPECT_TRUE(files.isDirectoryExist(xdg + "/some-game"));
+    AppInfo::install(AppInfo());
 }
 
 TEST_F(FileUtilsTest, AGivenWritableDirectoryIsMadeAbsoluteAndEndsWithASlash) {

@@ -1,4 +1,5 @@
 #include "engine/platform/HttpClient.h"
+#include "engine/platform/AppInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,16 @@ TEST_F(HttpClientTest, AnswersArriveWithTheirFlagAndBody) {
         EXPECT_EQ(outcome.body, c.body);
         EXPECT_EQ(outcome.thread, std::this_thread::get_id());
     }
+}
+
+TEST_F(HttpClientTest, RequestsCarryTheProgramsUserAgent) {
+    AppInfo info;
+    info.userAgent = "some-game/2";
+    AppInfo::install(info);
+    EXPECT_TRUE(fetch(server.url("/hello")).success);
+    AppInfo::install(AppInfo());
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0].userAgent, "some-game/2");
 }
 
 TEST_F(HttpClientTest, ABodyOfExactlyTheLimitIsAccepted) {

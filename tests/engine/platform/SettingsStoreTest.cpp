@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <random>
 
+#include "engine/platform/AppInfo.h"
 #include "engine/platform/FileUtils.h"
 #include "support/TempDir.h"
 
@@ -60,6 +61,17 @@ TEST_F(SettingsStoreTest, ValuesAreKeptInAReadableFileAndReadBack) {
     EXPECT_TRUE(store.getBool("isbgmmute"));
     EXPECT_EQ(store.getInt("selectstagenum"), 21);
     EXPECT_EQ(store.getInt("negative"), -5);
+}
+
+TEST_F(SettingsStoreTest, TheFileOpensWithTheProgramsBanner) {
+    AppInfo info;
+    info.settingsBanner = "Some Game settings";
+    AppInfo::install(info);
+    store.setInt("selectstagenum", 3);
+    store.flush();
+    AppInfo::install(AppInfo());
+    EXPECT_EQ(fileText(), "# Some Game settings: one \"key = value\" per line, true, false or a whole number.\n"
+                          "selectstagenum = 3\n");
 }
 
 TEST_F(SettingsStoreTest, AFrameStartWritesWhatChangedAndNothingElse) {
