@@ -7,6 +7,7 @@
 
 #include "engine/app/AppDelegate.h"
 #include "engine/app/Display.h"
+#include "engine/app/RequestPacer.h"
 #include "engine/automation/Script.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/base/Log.h"
@@ -100,6 +101,7 @@ int Application::loop(AppDelegate& delegate) {
     if (!options_.headless) director.setDrawHook([shown] { shown->present(); });
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
+    RequestPacer pacer;
     int status = 0;
     while (!director.hasEnded()) {
         if (!display->pumpEvents(delegate)) break;
@@ -129,6 +131,7 @@ int Application::loop(AppDelegate& delegate) {
                 if (options_.headless) break;
             }
         }
+        if (options_.headless) pacer.beforeFrame(director.totalTime(), dt);
         director.mainLoop(dt);
         if (script) script->afterFrame(dt);
     }
