@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
 #include "platform/GameSettings.h"
 #include "platform/host/AnalyticsCommunicator.h"
 #include "platform/host/GSCommunicator.h"
@@ -43,6 +44,9 @@ protected:
 };
 
 TEST_F(DesktopHostTest, EveryCallIsOneLineWithClassMethodArgumentsTimeAndFrame) {
+    // The director's clocks run on from earlier tests of the program.
+    const double time0 = eng::Director::shared().totalTime();
+    const uint64_t frame0 = eng::Director::shared().frameCount();
     steps(3, 0.5f);
     AnalyticsCommunicator::callAnalyticsEvent("menu", "say \"hi\"\nthen go", "");
     step(0.25f);
@@ -60,18 +64,18 @@ TEST_F(DesktopHostTest, EveryCallIsOneLineWithClassMethodArgumentsTimeAndFrame) 
         uint64_t frame;
         size_t args;
     } expected[] = {
-        {"com/tarvolk/skirmora/AnalyticsCommunicator", "callAnalyticsEvent", 1.5, 4, 3},
-        {"com/tarvolk/skirmora/GSCommunicator", "submitScore", 1.75, 5, 2},
-        {"com/tarvolk/skirmora/SupersonicCommunicator", "loadInterstitialAd", 1.75, 5, 0},
-        {"com/example/Host", "isReady", 1.75, 5, 1},
+        {"com/tarvolk/skirmora/AnalyticsCommunicator", "callAnalyticsEvent", 1.5, 3, 3},
+        {"com/tarvolk/skirmora/GSCommunicator", "submitScore", 1.75, 4, 2},
+        {"com/tarvolk/skirmora/SupersonicCommunicator", "loadInterstitialAd", 1.75, 4, 0},
+        {"com/example/Host", "isReady", 1.75, 4, 1},
     };
     for (size_t i = 0; i < log.size(); ++i) {
         SCOPED_TRACE(expected[i].method);
         const rapidjson::Document& call = log[i];
         EXPECT_STREQ(call["class"].GetString(), expected[i].classPath);
         EXPECT_STREQ(call["method"].GetString(), expected[i].method);
-        EXPECT_DOUBLE_EQ(call["time"].GetDouble(), expected[i].time);
-        EXPECT_EQ(call["frame"].GetUint64(), expected[i].frame);
+        EXPECT_NEAR(call["time"].GetDouble() - time0, expected[i].time, 1e-9);
+        EXPECT_EQ(call["frame"].GetUint64() - frame0, expected[i].frame);
         ASSERT_TRUE(call["args"].IsArray());
         EXPECT_EQ(call["args"].Size(), expected[i].args);
     }
