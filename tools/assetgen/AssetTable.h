@@ -1,6 +1,8 @@
 #pragma once
+#include "AssetKind.h"
 #include "Canvas.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -8,9 +10,6 @@
 // the ranges i0..i1 and j0..j1), its kind, its size and how it is made. `expandAssets` turns the rows
 // into one entry per file, in a fixed order.
 namespace gen {
-
-enum class Kind { Png, Wav, Mp3, Font, Json, Text };
-const char* kindName(Kind kind);
 
 using Painter = void (*)(art::Canvas& canvas, int arg, int i, int j);
 using SoundFn = std::vector<float> (*)(int arg);   // mono samples at kSampleRate, in [-1, 1]
@@ -53,5 +52,14 @@ struct Asset {
 };
 
 std::vector<Asset> expandAssets();
+
+// The pictures of each screen family, each table beside the painters its rows name.
+std::span<const PictureRow> inGamePictures();     // InGameUiArt.cpp
+std::span<const PictureRow> menuPictures();       // MenuArt.cpp
+std::span<const PictureRow> storePictures();      // StoreArt.cpp
+std::span<const PictureRow> popUpPictures();      // PopUpArt.cpp
+std::span<const PictureRow> consentPictures();    // ConsentArt.cpp
+std::span<const PictureRow> tutorialPictures();   // TutorialArt.cpp
+std::span<const PictureRow> effectPictures();     // EffectArt.cpp
 
 }  // namespace gen
