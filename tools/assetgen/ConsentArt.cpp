@@ -1,6 +1,6 @@
-// Pictures of the consent pop-ups (white pieces the module stretches, worded buttons) and the cross-promotion marks.
+// Pictures of the consent pop-ups (white pieces the module stretches, worded buttons) and the
+// cross-promotion marks.
 #include "AssetTable.h"
-#include "Painters.h"
 #include "TableRows.h"
 #include "UiKit.h"
 
@@ -14,10 +14,10 @@ using namespace art;
 namespace {
 
 enum Cap { kPrivacyBoxRound, kPrivacyScrollBoxRound, kPrivacyScrollRound };
-void upperCap(Canvas& c, int ui, int, int) {
+void upperCap(Canvas& c, int which, int, int) {
     const auto [cr, w, h, cx, cy] = measure(c);
     // The upper cap; the module flips it for the lower one. Its bottom row meets the middle.
-    const Rgb fill = ui == kPrivacyScrollBoxRound ? rgb(245, 245, 245) : kWhite;
+    const Rgb fill = which == kPrivacyScrollBoxRound ? rgb(245, 245, 245) : kWhite;
     const double r = std::min(h, w / 2);
     cairo_new_path(cr);
     cairo_move_to(cr, 0, h);
@@ -32,9 +32,9 @@ void upperCap(Canvas& c, int ui, int, int) {
 }
 
 enum Middle { kPrivacyBoxMid, kPrivacyScrollBoxMid, kPrivacyScrollMid };
-void middlePiece(Canvas& c, int ui, int, int) {
+void middlePiece(Canvas& c, int which, int, int) {
     const auto [cr, w, h, cx, cy] = measure(c);
-    setColor(cr, ui == kPrivacyScrollBoxMid ? rgb(245, 245, 245) : kWhite);
+    setColor(cr, which == kPrivacyScrollBoxMid ? rgb(245, 245, 245) : kWhite);
     cairo_paint(cr);
 }
 
@@ -45,12 +45,12 @@ enum Worded {
     kPrivacyBtnOkay,
     kPrivacyBtnBack,
 };
-void wordedBtn(Canvas& c, int ui, int, int) {
+void wordedBtn(Canvas& c, int which, int, int) {
     const auto [cr, w, h, cx, cy] = measure(c);
     const Rgb green = rgb(76, 191, 86), grey = rgb(170, 170, 170);
-    const Rgb face = ui == kPrivacyBtnDisagreeFile || ui == kPrivacyBtnOkay ? green : grey;
-    const char* label = ui == kPrivacyBtnAgreeFile ? "DISAGREE" : ui == kPrivacyBtnDisagreeFile ? "AGREE"
-                      : ui == kPrivacyBtnGotit ? "GOT IT" : ui == kPrivacyBtnOkay ? "OKAY" : "BACK";
+    const Rgb face = which == kPrivacyBtnDisagreeFile || which == kPrivacyBtnOkay ? green : grey;
+    const char* label = which == kPrivacyBtnAgreeFile ? "DISAGREE" : which == kPrivacyBtnDisagreeFile ? "AGREE"
+                      : which == kPrivacyBtnGotit ? "GOT IT" : which == kPrivacyBtnOkay ? "OKAY" : "BACK";
     roundRect(cr, 3, 3, w - 6, h - 6, (h - 6) / 2);
     fillFlat(cr, face);
     cairo_new_path(cr);
@@ -88,11 +88,11 @@ void gdprBtn(Canvas& c, int, int, int) {
 }
 
 enum Mark { kCmClose, kCmCheck };
-void roundMark(Canvas& c, int ui, int, int) {
+void roundMark(Canvas& c, int which, int, int) {
     const auto [cr, w, h, cx, cy] = measure(c);
     circle(cr, cx, cy, w / 2 - 3);
-    bold(cr, ui == kCmClose ? kDark : kShuriken, 0, h, 3);
-    glyph(cr, ui == kCmClose ? "cross" : "check", cx, cy, w * 0.7, kWhite);
+    bold(cr, which == kCmClose ? kDark : kShuriken, 0, h, 3);
+    glyph(cr, which == kCmClose ? "cross" : "check", cx, cy, w * 0.7, kWhite);
 }
 
 void cmNavigater(Canvas& c, int, int, int) {

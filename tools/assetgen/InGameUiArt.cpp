@@ -1,11 +1,8 @@
 // Pictures of the in-game interface: the top bar, the banners, the pause and result screens.
 #include "AssetTable.h"
-#include "Painters.h"
 #include "TableRows.h"
 #include "UiKit.h"
 
-#include <algorithm>
-#include <cmath>
 
 namespace gen {
 
@@ -35,9 +32,9 @@ void progressBg(Canvas& c, int, int, int) {
 }
 
 enum Flag { kMoveFlag, kEndFlag };
-void flag(Canvas& c, int ui, int, int) {
+void flag(Canvas& c, int which, int, int) {
     const auto [cr, w, h, cx, cy] = measure(c);
-    const bool end = ui == kEndFlag;
+    const bool end = which == kEndFlag;
     roundRect(cr, 4, 4, 7, h - 8, 3);
     bold(cr, kPanel, 4, h, 3);
     polygon(cr, {{11, 6}, {w - 4, 6.0 + (end ? 0 : 14)}, {end ? w - 4 : 11, end ? h * 0.55 : h * 0.5}, {11, h * 0.55}});
@@ -132,10 +129,10 @@ void adsIcon(Canvas& c, int, int, int) {
 }
 
 enum Bonus { kBonusShuriken, kBonusKnife };
-void bonusBtn(Canvas& c, int ui, int pressed, int) {
+void bonusBtn(Canvas& c, int which, int pressed, int) {
     const auto [cr, w, h, cx, cy] = measure(c);
     const bool down = pressed == 1;
-    const Rgb face = ui == kBonusShuriken ? kShuriken : kKnife;
+    const Rgb face = which == kBonusShuriken ? kShuriken : kKnife;
     tile(cr, w, h, face, down);
     roundRect(cr, 22, 18 + (down ? 8 : 0), w - 44, 82, 18);   // the strip the amount sits on
     fillFlat(cr, kBlack, 0.18);
@@ -153,13 +150,13 @@ void resultMenuBtn(Canvas& c, int, int pressed, int) {
 }
 
 enum Link { kMoreGamesBtn, kVideoBtn, kSocialBtn };
-void linkBtn(Canvas& c, int ui, int pressed, int) {
+void linkBtn(Canvas& c, int which, int pressed, int) {
     const auto [cr, w, h, cx, cy] = measure(c);
     const bool down = pressed == 1;
-    const Rgb face = ui == kMoreGamesBtn ? kShuriken : ui == kVideoBtn ? kGem : rgb(70, 110, 190);
+    const Rgb face = which == kMoreGamesBtn ? kShuriken : which == kVideoBtn ? kGem : rgb(70, 110, 190);
     const double y = tile(cr, w, h, face, down, 30);
-    glyph(cr, ui == kMoreGamesBtn ? "grid" : ui == kVideoBtn ? "play" : "people", cx, y - 14, 64, kWhite);
-    word(cr, ui == kMoreGamesBtn ? "MORE GAMES" : ui == kVideoBtn ? "VIDEO" : "SOCIAL", 30, cx, y + 40, w - 24);
+    glyph(cr, which == kMoreGamesBtn ? "grid" : which == kVideoBtn ? "play" : "people", cx, y - 14, 64, kWhite);
+    word(cr, which == kMoreGamesBtn ? "MORE GAMES" : which == kVideoBtn ? "VIDEO" : "SOCIAL", 30, cx, y + 40, w - 24);
 }
 
 void progressFull(Canvas& c, int, int, int) { stripedBar(c, kKnife); }

@@ -1,4 +1,5 @@
-// Pictures of the menu scene: its buttons, the power display, the list board, the stage select, the upgrade reset, the settings and the new-weapon reveal.
+// Pictures of the menu scene: its buttons, the power display, the list board, the stage select, the
+// upgrade reset, the settings and the new-weapon reveal.
 #include "AssetTable.h"
 #include "Painters.h"
 #include "TableRows.h"
@@ -263,11 +264,11 @@ void stageArrow(Canvas& c, int, int, int) {
 }
 
 enum GetIcon { kGetKnifeIcon, kGetShurikenIcon };
-void getWeaponIcon(Canvas& c, int ui, int, int) {
+void getWeaponIcon(Canvas& c, int which, int, int) {
     const auto [cr, w, h, cx, cy] = measure(c);
     circle(cr, cx, cy, w / 2 - 4);
-    bold(cr, ui == kGetKnifeIcon ? kKnife : kShuriken, 0, h, 4);
-    const int weapon = ui == kGetKnifeIcon ? 11 : 0;
+    bold(cr, which == kGetKnifeIcon ? kKnife : kShuriken, 0, h, 4);
+    const int weapon = which == kGetKnifeIcon ? 11 : 0;
     Canvas icon(weapon == 11 ? 40 : 96, weapon == 11 ? 100 : 96);
     paintWeapon(icon, weapon, 0, 0);
     cairo_surface_flush(icon.surface());
@@ -310,9 +311,9 @@ void scoreBoard(Canvas& c, int, int, int) {
 }
 
 enum Final { kFinalIcon, kFinalClearIcon };
-void finalIcon(Canvas& c, int ui, int, int) {
+void finalIcon(Canvas& c, int which, int, int) {
     const auto [cr, w, h, cx, cy] = measure(c);
-    const bool clear = ui == kFinalClearIcon;
+    const bool clear = which == kFinalClearIcon;
     star(cr, cx, cy, w / 2 - 4, w * 0.22, 5, 0);
     bold(cr, clear ? kKnife : rgb(150, 150, 160), 0, h, 4);
     if (clear) glyph(cr, "check", cx, cy + 4, 44, kWhite);
@@ -337,9 +338,9 @@ void resetLeft(Canvas& c, int, int, int) {
 }
 
 enum ResetKind { kPremiumIcon, kNormalIcon };
-void resetIcon(Canvas& c, int ui, int, int) {
+void resetIcon(Canvas& c, int which, int, int) {
     const auto [cr, w, h, cx, cy] = measure(c);
-    const bool premium = ui == kPremiumIcon;
+    const bool premium = which == kPremiumIcon;
     glyph(cr, "reset", cx, cy, 90, premium ? kKnife : kShuriken);
     if (premium) {
         star(cr, cx + 42, 22, 18, 8, 5, 0);
@@ -349,9 +350,9 @@ void resetIcon(Canvas& c, int ui, int, int) {
 
 enum Badge { kBadgeLeft, kBadgeRight };
 // the two halves of one price tag
-void priceBadge(Canvas& c, int ui, int, int) {
+void priceBadge(Canvas& c, int which, int, int) {
     const auto [cr, w, h, cx, cy] = measure(c);
-    const bool left = ui == kBadgeLeft;
+    const bool left = which == kBadgeLeft;
     const Rgb col = left ? kShuriken : kGem;
     if (left) polygon(cr, {{4, cy}, {36, 6}, {w, 6}, {w, h - 6}, {36, h - 6}});
     else polygon(cr, {{0, 6}, {w - 36, 6}, {w - 4, cy}, {w - 36, h - 6}, {0, h - 6}});
@@ -381,10 +382,10 @@ void settingLine(Canvas& c, int, int, int) {
 }
 
 enum SettingButton { kBtnRank, kBtnCredit };
-void rankCreditBtn(Canvas& c, int ui, int pressed, int) {
+void rankCreditBtn(Canvas& c, int which, int pressed, int) {
     const auto [cr, w, h, cx, cy] = measure(c);
     const bool down = pressed == 1;
-    const bool rank = ui == kBtnRank;
+    const bool rank = which == kBtnRank;
     const double y = tile(cr, w, h, rank ? kKnife : kShuriken, down);
     glyph(cr, rank ? "trophy" : "scroll", 80, y, 90, kWhite);
     word(cr, rank ? "RANK" : "CREDIT", 90, cx + 40, y + 4, w - 170);

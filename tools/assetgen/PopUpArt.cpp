@@ -1,11 +1,9 @@
-// Pictures of the shared pieces: the white pixel, the currency icons, the money bar, the pop-up and the confirmation dialog.
+// Pictures shared by the screens: the white pixel, the currency icons, the money bar, the pop-up and
+// the confirmation dialog.
 #include "AssetTable.h"
-#include "Painters.h"
 #include "TableRows.h"
 #include "UiKit.h"
 
-#include <algorithm>
-#include <cmath>
 
 namespace gen {
 

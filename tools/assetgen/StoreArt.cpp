@@ -1,11 +1,8 @@
 // Pictures of the store: its ribbons, list bars, offers and back button.
 #include "AssetTable.h"
-#include "Painters.h"
 #include "TableRows.h"
 #include "UiKit.h"
 
-#include <algorithm>
-#include <cmath>
 
 namespace gen {
 
