@@ -95,7 +95,7 @@ constexpr PictureRow kPictures[] = {
 constexpr SoundRow kSounds[] = {
     {"sound/bgm.mp3", Kind::Mp3, synthMusic, kMenuMusic},
     {"sound/battle_bgm.mp3", Kind::Mp3, synthMusic, kBattleMusic},
-    {"sound/click.wav", Kind::Wav, synthEffect, kClick},
+    {UiStyle::clickSound, Kind::Wav, synthEffect, kClick},
     {"sound/buy.wav", Kind::Wav, synthEffect, kBuy},
     {"sound/upgrade.wav", Kind::Wav, synthEffect, kUpgrade},
     {"sound/reset.wav", Kind::Wav, synthEffect, kReset},
@@ -124,9 +124,9 @@ constexpr SoundRow kSounds[] = {
 // Shape files: the shape-file brick types (the odd triangle and the bosses but boss_4, a box).
 #define SHAPE(name, type) {GS "brick/phyjson/" name ".json", Kind::Json, nullptr, type, nullptr}
 constexpr FileRow kFiles[] = {
-    {"fonts/BebasNeue-Regular.ttf", Kind::Font, "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Regular.otf", 0, nullptr},
-    {UP "NotoSans-Bold.ttf", Kind::Font, "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf", 0, nullptr},
-    {UP "NotoSans-Regular.ttf", Kind::Font, "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf", 0, nullptr},
+    {UiStyle::font, Kind::Font, kBebasNeueFile, 0, nullptr},
+    {UP "NotoSans-Bold.ttf", Kind::Font, kNotoSansBoldFile, 0, nullptr},
+    {UP "NotoSans-Regular.ttf", Kind::Font, kNotoSansRegularFile, 0, nullptr},
     {UP "UserPrivacyText.txt", Kind::Text, nullptr, 0, policyText},
     SHAPE("triangle_5", 15), SHAPE("boss_0", 16), SHAPE("boss_1", 17), SHAPE("boss_2", 18),
     SHAPE("boss_3", 19), SHAPE("boss_5", 21), SHAPE("boss_6", 22), SHAPE("boss_7", 23),

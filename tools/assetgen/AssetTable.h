@@ -17,6 +17,11 @@ using TextFn = std::string (*)();
 
 constexpr int kSampleRate = 44100;
 
+// Debian's font files: the game's fonts are copies of them, and the painters draw text with them.
+inline constexpr const char* kBebasNeueFile = "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Regular.otf";
+inline constexpr const char* kNotoSansBoldFile = "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf";
+inline constexpr const char* kNotoSansRegularFile = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf";
+
 struct PictureRow {
     const char* pattern;
     int i0, i1, j0, j1;
