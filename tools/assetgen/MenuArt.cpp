@@ -324,11 +324,6 @@ void finalIcon(Canvas& c, int which, int, int) {
     }
 }
 
-void resetBase(Canvas& c, int, int, int) {
-    const auto [cr, w, h, cx, cy] = measure(c);
-    whitePanel(cr, 0, 0, w, h, 30);
-}
-
 void resetLeft(Canvas& c, int, int, int) {
     const auto [cr, w, h, cx, cy] = measure(c);
     roundRect(cr, 3, 3, w - 6, h - 6, 24);
@@ -429,11 +424,6 @@ void lightBar(Canvas& c, int, int, int) {
 
 void stageBar(Canvas& c, int, int, int) { stripedBar(c, kShuriken); }
 
-void barBg(Canvas& c, int, int, int) {
-    const auto [cr, w, h, cx, cy] = measure(c);
-    whitePanel(cr, 0, 0, w, h, 30);
-}
-
 constexpr PictureRow kRows[] = {
     BUTTON(MS "shopbtn", 300, 200, shopBtn),
     BUTTON(MS "startbtn2", 640, 200, startBtn),
@@ -450,7 +440,7 @@ constexpr PictureRow kRows[] = {
     PIC(MS "listboard/type_icon_etc.png", 72, 72, typeIconEtc),
     PIC(MS "listboard/newicon.png", 56, 56, newIcon),
     PIC(MS "listboard/comingsoon.png", 1041, 190, comingSoon),
-    PIC(MS "listboard/bar/bg.png", 1041, 190, barBg),
+    PIC(MS "listboard/bar/bg.png", 1041, 190, whiteCard),
     PIC(MS "listboard/bar/bgshadow.png", 1057, 206, listShadow),
     PIC(MS "listboard/bar/thumnailbg.png", 300, 190, thumbFrame),
     BUTTON(MS "listboard/bar/btn", 300, 140, barBtn),
@@ -473,7 +463,7 @@ constexpr PictureRow kRows[] = {
     PIC(MS "stage/finalicon.png", 100, 100, finalIcon, kFinalIcon),
     PIC(MS "stage/finalclearicon.png", 100, 100, finalIcon, kFinalClearIcon),
     BUTTON(MS "startbtn", 480, 160, startBtn),
-    PIC(MS "reset/basebg.png", 450, 560, resetBase),
+    PIC(MS "reset/basebg.png", 450, 560, whiteCard),
     PIC(MS "reset/leftbg.png", 215, 540, resetLeft),
     PIC(MS "reset/premiumicon.png", 130, 100, resetIcon, kPremiumIcon),
     PIC(MS "reset/normalicon.png", 130, 100, resetIcon, kNormalIcon),

@@ -72,15 +72,10 @@ void backShadow(Canvas& c, int, int, int) {
     cairo_new_path(cr);
 }
 
-void storeListBg(Canvas& c, int, int, int) {
-    const auto [cr, w, h, cx, cy] = measure(c);
-    whitePanel(cr, 0, 0, w, h, 30);
-}
-
 constexpr PictureRow kRows[] = {
     PIC(MS "store/ribbon_shuriken.png", 700, 150, storeRibbonShuriken),
     PIC(MS "store/ribbon_knife.png", 700, 150, storeRibbonKnife),
-    PIC(MS "store/listbg.png", 1041, 190, storeListBg),
+    PIC(MS "store/listbg.png", 1041, 190, whiteCard),
     PIC(MS "store/listbgshadow.png", 1057, 206, listShadow),
     PIC(MS "store/thumnail_bg.png", 300, 190, thumbFrame),
     {MS "store/icon/shuriken_%d.png", 1, 3, 0, 0, 250, 170, storeIcon, 0},

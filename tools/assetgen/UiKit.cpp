@@ -229,6 +229,11 @@ void stripedBar(Canvas& c, Rgb col) {
     cairo_new_path(cr);
 }
 
+void whiteCard(Canvas& c, int, int, int) {
+    const auto [cr, w, h, cx, cy] = measure(c);
+    whitePanel(cr, 0, 0, w, h, 30);
+}
+
 void listShadow(Canvas& c, int, int, int) {
     const auto [cr, w, h, cx, cy] = measure(c);
     roundRect(cr, 8, 14, w - 16, h - 16, 34);

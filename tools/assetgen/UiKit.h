@@ -38,6 +38,7 @@ void ribbon(cairo_t* cr, double w, double h, art::Rgb c, bool leftTail, bool rig
 void stripedBar(art::Canvas& c, art::Rgb col);
 
 // Painters of looks the menu and the store share.
+void whiteCard(art::Canvas& c, int, int, int);      // a white panel filling the canvas
 void listShadow(art::Canvas& c, int, int, int);
 void thumbFrame(art::Canvas& c, int, int, int);
 
