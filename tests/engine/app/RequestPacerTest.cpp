@@ -80,7 +80,9 @@ TEST_P(RequestPacerTest, TheGamesTimeOutIsRealTimeWhileARequestIsInFlight) {
     }
     EXPECT_EQ(answered, race.answered);
     EXPECT_EQ(timedOut, !race.answered);
-    if (race.paced) EXPECT_LE(mostAhead, 0.001) << "game time ran ahead of real time";
+    if (race.paced) {
+        EXPECT_LE(mostAhead, 0.001) << "game time ran ahead of real time";
+    }
     http.cancel(request);       // the owner gives up, as the game does at its time-out
     server.release();
 }
