@@ -51,9 +51,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     gameData->bgThemeNum = drawBgTheme();
     gameData->isShowSplash = true;
 
-    SystemUserDataManager* system = UserDataDirector::getInstance()->getSystemDataMng();
-    system->setRunCnt(system->getRunCnt() + 1);
-    system->saveRunCntData();
+    UserDataDirector::getInstance()->countLaunch();
 
     eng::Director::shared().runWithScene(eng::Scene::create());
     return true;
