@@ -33,7 +33,7 @@ private:
     size_t next_ = 0;
     double waitLeft_ = 0;
     long framesLeft_ = 0;
-    struct Drag { bool active = false; Vec2 from, to; int frames = 0, done = 0; } drag_;
+    struct Drag { bool active = false; Vec2 from, to; long long frames = 0, done = 0; } drag_;
     Screenshotter screenshotter_;
 };
 

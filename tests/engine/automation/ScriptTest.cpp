@@ -49,7 +49,49 @@ INSTANTIATE_TEST_SUITE_P(
                       // Beyond what the game's single-precision numbers hold: no endless wait, no
                       // count that overflows.
                       BadLine{"wait 1e39\n", "line 1: \"1e39\" is not a number"},
-                      BadLine{"frames 1e30\n", "line 1: frames takes a whole number from 0 to 16777216"}));
+                      BadLine{"frames 1e30\n", "line 1: frames takes a whole number from 0 to 16777216"},
+                      // Checked before rounding to a float, which would make it 16777216.
+                      BadLine{"frames 16777217\n", "line 1: frames takes a whole number from 0 to 16777216"},
+                      // Waits and drags a float step can no longer count down, or whose frame count
+                      // overflows to one frame.
+                      BadLine{"wait 1e17\n", "line 1: wait takes at most 1000000 seconds"},
+                      BadLine{"drag 0 0 10 10 35791395\n", "line 1: drag takes at most 1000000 seconds"}));
+
+// A control byte lets a line read as one thing and run as another: a NUL ends a number early, a
+// leading form feed shifted the argument ("p out.json"). Every one is refused, named and shown escaped.
+TEST(ScriptParseTest, ControlBytesAreRefusedAndShownEscaped) {
+    const struct {
+        std::string source;
+        const char* message;
+    } cases[] = {
+        {std::string("wait 1\0" "5\n", 8), "s.txt line 1: the line holds a control character: \"wait 1\\x005\""},
+        {"\fdump out.json\n", "s.txt line 1: the line holds a control character: \"\\x0cdump out.json\""},
+        {"frames 1\ntap 1\v2\n", "s.txt line 2: the line holds a control character: \"tap 1\\x0b2\""},
+        {"# \x1b[2J\n", "s.txt line 1: the line holds a control character"},
+    };
+    for (const auto& c : cases) {
+        std::vector<ScriptCommand> commands;
+        std::string error;
+        EXPECT_FALSE(parseScript(c.source, "s.txt", commands, error)) << c.message;
+        EXPECT_EQ(error.substr(0, std::string(c.message).size()), c.message);
+    }
+    // Tabs separate words and Windows line ends are fine.
+    std::vector<ScriptCommand> commands;
+    std::string error;
+    ASSERT_TRUE(parseScript("tap\t1\t2\r\nquit\r\n", "s.txt", commands, error)) << error;
+    EXPECT_EQ(commands.size(), 2u);
+}
+
+// What is echoed of a bad word is quoted and cut short, whatever the script holds.
+TEST(ScriptParseTest, EchoedWordsAreQuotedAndBounded) {
+    for (const std::string& source : {std::string(5000, 'x') + "\n", "wait " + std::string(5000, '9') + "z\n"}) {
+        std::vector<ScriptCommand> commands;
+        std::string error;
+        EXPECT_FALSE(parseScript(source, "s.txt", commands, error));
+        EXPECT_LT(error.size(), 160u) << error;
+        EXPECT_NE(error.find("...\""), std::string::npos) << error;
+    }
+}
 
 TEST(ScriptParseTest, ReadsEveryCommandAndSkipsComments) {
     std::vector<ScriptCommand> commands;
