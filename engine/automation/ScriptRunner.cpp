@@ -1,9 +1,9 @@
 #include "engine/automation/ScriptRunner.h"
 
 #include <cmath>
-#include <fstream>
 
 #include "engine/automation/SceneDump.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/StateDump.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -25,10 +25,12 @@ bool ScriptRunner::fail(const ScriptCommand& command, const std::string& problem
 
 bool ScriptRunner::writeDump(const ScriptCommand& command, std::string& error) {
     std::string json = dumpSceneJson(Director::shared().runningScene(), StateDump::json());
-    std::ofstream out(command.text, std::ios::binary | std::ios::trunc);
-    if (out) out << json;
-    if (!out || !out.flush()) return fail(command, "cannot write dump file \"" + command.text + "\"", error);
-    return true;
+    // Whole or not at all, so a check never reads half a dump; the reason comes after the path.
+    std::string problem;
+    if (FileUtils::shared().writeFile(command.text, json, &problem)) return true;
+    const std::string prefix = "cannot write \"" + command.text + "\": ";
+    if (problem.rfind(prefix, 0) == 0) problem.erase(0, prefix.size());
+    return fail(command, "cannot write dump file \"" + command.text + "\": " + problem, error);
 }
 
 ScriptRunner::Status ScriptRunner::beforeFrame(std::string& error) {

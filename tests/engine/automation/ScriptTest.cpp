@@ -16,6 +16,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/platform/StateDump.h"
 #include "engine/scene/Node.h"
+#include "support/FileSizeLimit.h"
 #include "support/SceneFixture.h"
 
 using namespace eng;
@@ -291,6 +292,18 @@ TEST_F(RunnerTest, DumpWritesTheTreeAndTheGameState) {
     ScriptRunner failing(std::move(commands), "s.txt", 0.1f);
     EXPECT_EQ(failing.beforeFrame(error), ScriptRunner::Status::Failed);
     EXPECT_NE(error.find("line 1: cannot write dump file"), std::string::npos);
+
+    // A full disk: the reason is given and the earlier dump stays whole.
+    commands.clear();
+    ASSERT_TRUE(parseScript("dump " + path + "\n", "s.txt", commands, error));
+    ScriptRunner full(std::move(commands), "s.txt", 0.1f);
+    {
+        FileSizeLimit limit(64);
+        EXPECT_EQ(full.beforeFrame(error), ScriptRunner::Status::Failed);
+    }
+    EXPECT_EQ(error, "s.txt line 1: cannot write dump file \"" + path + "\": File too large");
+    std::ifstream kept(path);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), {}), text);
     std::filesystem::remove_all(dir);
 }
 
