@@ -44,6 +44,14 @@ int Application::run(int argc, const char* const* argv, AppInfo info, AppDelegat
     if (options_.seed) Random::shared().seed(*options_.seed);
     FileUtils::shared().setWritablePath(options_.dataDir);
     FileUtils::shared().setAssetRoot(options_.assetRoot);
+    // Said once at start, so a copied or moved program shows which files it plays with.
+    const std::string& assets = FileUtils::shared().getAssetRoot();
+    if (!FileUtils::shared().isDirectoryExist(assets)) {
+        log(LogLevel::Error, "%s\"%s\" is not a directory of assets", options_.assetRoot.empty() ? "" : "--assets: ",
+            assets.c_str());
+        return 1;
+    }
+    log(LogLevel::Info, "assets from %s", assets.c_str());
 
     // Services that run every frame, paused or not: answers of the network, and the settings file
     // written before the next frame starts so a killed game loses nothing.
@@ -57,9 +65,12 @@ int Application::run(int argc, const char* const* argv, AppInfo info, AppDelegat
 int Application::loop(AppDelegate& delegate) {
     std::unique_ptr<ScriptRunner> script;
     if (!options_.script.empty()) {
-        auto text = FileUtils::shared().readText(options_.script);
+        std::string readError;
+        auto text = FileUtils::shared().readText(options_.script, &readError);
         if (!text) {
-            log(LogLevel::Error, "cannot read script \"%s\"", options_.script.c_str());
+            if (readError.empty()) readError = "cannot read script \"" + options_.script + "\"";
+            else readError = "script: " + readError;
+            log(LogLevel::Error, "%s", readError.c_str());
             return 2;
         }
         std::vector<ScriptCommand> commands;

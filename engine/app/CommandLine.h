@@ -18,7 +18,7 @@ struct AppOptions {
     std::string configFile;         // "" = the settings file shipped with the game
     std::optional<uint32_t> seed;
     float step = 1.0f / 60.0f;      // fixed frame time when headless
-    std::string script;
+    std::string script;             // required with --headless
     std::string screenshot;         // window: written when the program ends
     bool help = false;
     std::map<std::string, std::string> programOptions;   // the program's own options given: name -> value ("" for a flag)
