@@ -219,6 +219,8 @@ bool UserData::init() {
         if (db == nullptr) return false;
         Connection connection(db);
         if (!checkDatabase(db)) return false;
+        const std::optional<std::set<std::string>> tables = storedTables(db, databasePath());
+        newFile = !tables || tables->empty();
     }
     generateSystemDataTable();
     generateWeaponDataTable();
@@ -314,7 +316,7 @@ void UserData::generateTable(const TableSpec& spec) {
     const std::optional<std::set<std::string>> tables = storedTables(db, path);
     if (!tables) return;
     const bool existed = tables->count(spec.name) != 0;
-    if (!existed && !tables->empty()) {
+    if (!existed && !newFile) {
         eng::log(eng::LogLevel::Warning, "%s: the table %s was missing; created it anew with its first values",
                  path.c_str(), spec.name);
     }

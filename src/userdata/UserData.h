@@ -87,4 +87,6 @@ private:
     bool checkDatabase(sqlite3* db);
     long long readValue(const UserDataTable& table, const std::string& name);
     void writeValue(const UserDataTable& table, const std::string& name, long long value);
+
+    bool newFile = false;   // init found no table at all: nothing to report as missing
 };

@@ -72,7 +72,9 @@ const char* kEtcSeeds =
     "5|ETCTHREETIMEBARPASSIVE|0 6|ETCKNIFEPOWERPASSIVE|0 7|ETCSHURIKENPOWERPASSIVE|0";
 
 TEST_F(UserDataTest, FirstInitCreatesTheFourTablesWithTheirColumnsAndSeeds) {
+    testing::internal::CaptureStderr();
     ASSERT_TRUE(data.init());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a new file has nothing missing to report";
     EXPECT_EQ(query("select group_concat(name, ' ') from (select name from sqlite_master where type = 'table' "
                     "order by name)"),
               "ETCDATATABLE GAMESYSTEMTABLE PLAYERDATATABLE WEAPONDATATABLE");
