@@ -5,9 +5,9 @@
 
 namespace eng {
 
-// Decodes an image file's bytes (PNG, and whatever else the image library reads) into straight-alpha
-// RGBA, top row first. False with the decoder's reason. A PNG whose chunks do not lie whole within
-// the data, or larger than 16384 pixels a side, is refused before the image library sees it.
+// Decodes a PNG file's bytes into straight-alpha RGBA, top row first. False with the decoder's reason.
+// Anything but a PNG, and a PNG whose chunks do not lie whole within the data or that is larger than
+// 16384 pixels a side, is refused before the image library sees it.
 bool decodeImage(const std::vector<uint8_t>& bytes, int& width, int& height, std::vector<uint8_t>& rgba,
                  std::string& error);
 

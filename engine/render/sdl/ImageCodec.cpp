@@ -70,9 +70,16 @@ bool decodeImage(const std::vector<uint8_t>& bytes, int& width, int& height, std
         error = "the file is empty";
         return false;
     }
-    if (isPng(bytes) && !checkPng(bytes, error)) return false;
+    // Every picture of the game is a PNG; the library's other readers (SVG among them, which leaks on
+    // damaged input) are never offered outside bytes.
+    if (!isPng(bytes)) {
+        error = "not a PNG file";
+        return false;
+    }
+    if (!checkPng(bytes, error)) return false;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    SDL_Surface* loaded = rw ? IMG_LoadPNG_RW(rw) : nullptr;
+    if (rw) SDL_RWclose(rw);
     if (!loaded) {
         error = IMG_GetError();
         return false;

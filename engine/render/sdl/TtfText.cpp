@@ -72,6 +72,9 @@ struct GlyphMetrics {
 
 // One face at one pixel size, with or without outline, and what it has drawn so far.
 struct Face {
+    ~Face() {
+        if (font) TTF_CloseFont(font);
+    }
     TTF_Font* font = nullptr;
     std::map<char32_t, GlyphMetrics> metrics;
     std::map<char32_t, GlyphBitmap> glyphs;
@@ -164,6 +167,11 @@ public:
         auto face = std::make_unique<Face>();
         face->font = font;
         return (faces_[key] = std::move(face)).get();
+    }
+
+    void forget(const std::string& path) {
+        std::erase_if(faces_, [&](const auto& entry) { return entry.first.rfind(path + '\n', 0) == 0; });
+        files_.erase(path);
     }
 
 private:
@@ -362,5 +370,7 @@ std::vector<TextTile> renderText(const TextLayout& layout, const TextStyle& styl
     }
     return tiles;
 }
+
+void forgetFont(const std::string& fontPath) { FontLibrary::shared().forget(fontPath); }
 
 }  // namespace eng

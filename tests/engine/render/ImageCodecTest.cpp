@@ -77,6 +77,9 @@ TEST(ImageCodecTest, APngWhoseChunksDoNotFitTheFileIsRefusedAtOnce) {
         {"forged size", huge, "the PNG is 100000 x 100000 pixels; at most 16384 a side"},
         {"no end chunk", noEnd, "the PNG ends before its end chunk"},
         {"no header chunk", noHeader, "the PNG does not start with its header chunk"},
+        // The library's SVG reader leaked on this; only PNGs reach the library.
+        {"another format", std::vector<uint8_t>{'<', 's', 'v', 'g', ' ', 'w', '=', '"', '1', '"', '>'},
+         "not a PNG file"},
     };
     for (const auto& c : cases) {
         int width = 0, height = 0;
