@@ -151,29 +151,34 @@ bool inTransaction(sqlite3* db, const std::string& path, const std::function<boo
     return false;
 }
 
-// Stores one named value; false (logged) when the name or its row is unknown or the write fails.
+constexpr const char* kBatchLost = "nothing of the batch saved";
+
+// Stores one named value; false (logged, ending with what was lost) when the name or its row is
+// unknown or the write fails.
 bool updateNamed(sqlite3* db, const std::string& path, const UserDataTable& table, const std::string& name,
-                 long long value) {
+                 long long value, const std::string& lost) {
     const int id = rowId(table, name);
     if (id == 0) {
-        eng::log(eng::LogLevel::Error, "%s has no row named \"%s\"; %lld not saved", table.name, name.c_str(), value);
+        eng::log(eng::LogLevel::Error, "%s has no row named \"%s\"; %s", table.name, name.c_str(), lost.c_str());
         return false;
     }
     Statement update(db, std::string("update ") + table.name + " set DATA = ?1 where ID=?2",
                      std::string("saving ") + std::to_string(value) + " in " + table.name + " row " + name, path);
     if (!update.bind(1, value).bind(2, id).run()) return false;
     if (sqlite3_changes(db) == 0) {
-        eng::log(eng::LogLevel::Error, "%s: %s has no row %d (%s); %lld not saved", path.c_str(), table.name, id,
-                 name.c_str(), value);
+        eng::log(eng::LogLevel::Error, "%s: %s has no row %d (%s); %s", path.c_str(), table.name, id, name.c_str(),
+                 lost.c_str());
         return false;
     }
     return true;
 }
 
-// Stores one weapon record in row `row`; false (logged) when the row is not there or the write fails.
-bool updateWeapon(sqlite3* db, const std::string& path, long long row, const WeaponData& record) {
+// Stores one weapon record in row `row`; false (logged, ending with what was lost) when the row is
+// not there or the write fails.
+bool updateWeapon(sqlite3* db, const std::string& path, long long row, const WeaponData& record,
+                  const std::string& lost) {
     if (row < 0 || row >= kWeaponRowCnt) {
-        eng::log(eng::LogLevel::Error, "weapon row %lld is outside 0-%d; not saved", row, kWeaponRowCnt - 1);
+        eng::log(eng::LogLevel::Error, "weapon row %lld is outside 0-%d; %s", row, kWeaponRowCnt - 1, lost.c_str());
         return false;
     }
     Statement update(db,
@@ -187,8 +192,7 @@ bool updateWeapon(sqlite3* db, const std::string& path, long long row, const Wea
         .bind(5, record.fragCnt.getData());
     if (!update.run()) return false;
     if (sqlite3_changes(db) == 0) {
-        eng::log(eng::LogLevel::Error, "%s: %s has no row %lld; weapon type %lld not saved", path.c_str(),
-                 kWeaponTable, row, record.type.getData());
+        eng::log(eng::LogLevel::Error, "%s: %s has no row %lld; %s", path.c_str(), kWeaponTable, row, lost.c_str());
         return false;
     }
     return true;
@@ -387,7 +391,9 @@ void UserData::writeValue(const UserDataTable& table, const std::string& name, l
     sqlite3* db = sqlistOpen();
     if (db == nullptr) return;
     Connection connection(db);
-    if (updateNamed(db, databasePath(), table, name, value)) say("sql successfully");
+    if (updateNamed(db, databasePath(), table, name, value, std::to_string(value) + " not saved")) {
+        say("sql successfully");
+    }
 }
 
 namespace {
@@ -477,7 +483,8 @@ void UserData::setWeaponDataTable(const std::vector<WeaponData>& list) {
     if (changed.empty()) return;
     inTransaction(db, path, [&] {
         for (size_t n : changed) {
-            if (!updateWeapon(db, path, static_cast<long long>(n), list[n])) return false;
+            const std::string lost = "weapon type " + std::to_string(list[n].type.getData()) + " not saved";
+            if (!updateWeapon(db, path, static_cast<long long>(n), list[n], lost)) return false;
         }
         return true;
     });
@@ -489,17 +496,15 @@ bool UserData::saveTogether(const UserDataBatch& batch) {
     if (db == nullptr) return false;
     Connection connection(db);
     const std::string path = databasePath();
-    const bool saved = inTransaction(db, path, [&] {
+    return inTransaction(db, path, [&] {
         for (const UserDataBatch::Value& value : batch.values) {
-            if (!updateNamed(db, path, namedTable(value.table), value.name, value.value)) return false;
+            if (!updateNamed(db, path, namedTable(value.table), value.name, value.value, kBatchLost)) return false;
         }
         for (const UserDataBatch::WeaponRow& weapon : batch.weapons) {
-            if (!updateWeapon(db, path, weapon.row, weapon.record)) return false;
+            if (!updateWeapon(db, path, weapon.row, weapon.record, kBatchLost)) return false;
         }
         return true;
     });
-    if (!saved) eng::log(eng::LogLevel::Error, "%s: nothing of the batch was saved", path.c_str());
-    return saved;
 }
 
 void UserData::renewVersion() {}
