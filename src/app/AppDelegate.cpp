@@ -1,9 +1,8 @@
 #include "app/AppDelegate.h"
 
 #include "app/AppSceneFlow.h"
-
+#include "app/LaunchOptions.h"
 #include "platform/GameSettings.h"
-#include "app/GameStateDump.h"
 #include "engine/base/Log.h"
 #include "engine/app/Application.h"
 
@@ -15,8 +14,18 @@
 #include "tutorial/TutoManager.h"
 #include "userdata/UserDataDirector.h"
 
+eng::AppInfo AppDelegate::appInfo() {
+    eng::AppInfo info;
+    info.name = "skirmora";
+    info.windowTitle = "kelmdrift";         // the name the game gives its view
+    info.dataDirName = "skirmora";
+    info.settingsBanner = "Skirmora settings, written by the game";
+    info.userAgent = "skirmora";
+    info.options = LaunchOptions::declare();
+    return info;
+}
+
 void AppDelegate::initContextAttributes(eng::WindowOptions& options) {
-    options.title = "kelmdrift";
     options.redBits = options.greenBits = options.blueBits = options.alphaBits = 8;
     options.depthBits = 24;
     options.stencilBits = 8;
@@ -38,21 +47,19 @@ bool AppDelegate::applicationDidFinishLaunching() {
         eng::log(eng::LogLevel::Error, "%s", error.c_str());
         return false;
     }
-    if (!UserDataDirector::getInstance()->init()) return false;
-    eng::Application::shared().setStateProvider(gameStateJson);
-
+    // The run record first: the dump's sections follow the order their owners came up in.
     GameData* gameData = GameData::getInstance();
+    if (!UserDataDirector::getInstance()->init()) return false;
+
     gameData->bgThemeNum = drawBgTheme();
     gameData->isShowSplash = true;
 
-    SystemUserDataManager* system = UserDataDirector::getInstance()->getSystemDataMng();
-    system->setRunCnt(system->getRunCnt() + 1);
-    system->saveRunCntData();
+    UserDataDirector::getInstance()->countLaunch();
 
     static AppSceneFlow sceneFlow;
     SceneFlow::bind(&sceneFlow);
 
-    if (runStage) {
+    if (const std::optional<int> runStage = LaunchOptions::shared().runStage) {
         // A run chosen on the command line: no menu, no guided first run (nothing is saved for it).
         gameData->stageNum = *runStage;
         TutoManager::getInstance()->setIsFirstGame(true);

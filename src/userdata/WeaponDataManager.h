@@ -26,4 +26,11 @@ private:
     long long totalUpgradeFragCnt(bool shurikens);
 
     std::vector<std::unique_ptr<WeaponData>> dataVec;
+    // Row n as stored and as mended at load: a mended value is written only once the game changes
+    // the record, so loading alone never rewrites the file.
+    struct Loaded {
+        WeaponData stored;
+        WeaponData mended;
+    };
+    std::vector<Loaded> loaded;
 };

@@ -142,7 +142,7 @@ TEST(RunEntry, RefusesAStageOutsideOneTo5001) {
     }
     GameRun r = runGameBinary({"--headless", "--run"}, work);
     EXPECT_EQ(r.status, 2);
-    EXPECT_THAT(r.err, HasSubstr("--run needs a stage"));
+    EXPECT_THAT(r.err, HasSubstr("--run needs a value"));
 }
 
 // A fresh data directory owns no weapon: nothing is thrown, only arrows fly.

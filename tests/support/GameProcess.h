@@ -24,12 +24,20 @@ inline std::string readWholeFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Runs SKIRMORA_BINARY with `args`; stdout and stderr go through files in `logs`.
-inline GameRun runGameBinary(std::vector<std::string> args, const TempDir& logs) {
+// Runs `program` (SKIRMORA_BINARY by default) with `args`; stdout and stderr go through files in
+// `logs`. `environment` changes the child's environment: "NAME=value" sets, a bare "NAME" unsets.
+inline GameRun runGameBinary(std::vector<std::string> args, const TempDir& logs,
+                             const std::vector<std::string>& environment = {},
+                             const std::string& program = SKIRMORA_BINARY) {
     const std::string out = logs.file("stdout.txt"), err = logs.file("stderr.txt");
-    args.insert(args.begin(), SKIRMORA_BINARY);
+    args.insert(args.begin(), program);
     const pid_t pid = fork();
     if (pid == 0) {
+        for (const std::string& change : environment) {
+            const size_t equals = change.find('=');
+            if (equals == std::string::npos) unsetenv(change.c_str());
+            else setenv(change.substr(0, equals).c_str(), change.substr(equals + 1).c_str(), 1);
+        }
         const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int errFd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(outFd, 1);

@@ -2,6 +2,7 @@
 #include "game/core/SingleTon.h"
 
 // The run record shared by the menu and the game scene: which stage is played and how the run went.
+// It writes the "gameData" section of the automation's dump.
 class GameData : public SingleTon<GameData> {
 public:
     int stageNum = 0;           // current stage of the run; +1 at every stage change
@@ -15,5 +16,5 @@ public:
 
 private:
     friend class SingleTon<GameData>;
-    GameData() = default;
+    GameData();
 };

@@ -18,7 +18,6 @@ class Sprite;
 class YesNoConfirmUi : public eng::Node {
 public:
     using Callback = std::function<void()>;
-    static constexpr const char* kFont = "fonts/BebasNeue-Regular.ttf";
 
     static YesNoConfirmUi* create();    // autoreleased; null if it cannot be built
 
