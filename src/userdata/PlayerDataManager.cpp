@@ -43,5 +43,5 @@ void PlayerDataManager::saveData() {
 }
 
 void PlayerDataManager::addToBatch(UserDataBatch& batch) const {
-    for (const Row* row : kRows) batch.setPlayerData(row->name, (this->*row->field).getData());
+    for (const Row* row : kRows) batch.setPlayerData(row->row.name, (this->*row->field).getData());
 }
