@@ -109,7 +109,7 @@ bool EndScreenLayer::saveTogether(const std::function<void(PlayerDataManager&)>&
     player->addToBatch(batch);
     if (UserData::getInstance()->saveTogether(batch)) return true;
     *player = before;
-    eng::log(eng::LogLevel::Error, "end screen: %s could not be saved and was taken back", what);
+    eng::log(eng::LogLevel::Error, "end screen: could not save %s; taken back", what);
     if (eng::Label* notice = StaticUtils::showMessage("NOT SAVED", this, {visibleSize.width / 2, visibleSize.height / 2},
                                                       {0, 100}, 100, 1000))
         notice->setTextColor(opaque(UiStyle::gemRed));

@@ -118,6 +118,7 @@ TEST_F(EndScreenLayerTest, APayThatCannotBeSavedIsTakenBackAndShown) {
     GameScene* run = startRun(31);
     GameData::getInstance()->stageNum = 35;
     const long long shuriken = player()->shurikenFragCnt.getData(), best = player()->maxStage.getData();
+    const long long storedShuriken = stored("PLAYERSHURIKENFRAGCNT");
     execute("DELETE FROM PLAYERDATATABLE WHERE NAME = 'GEMCNT'");
     run->gameOver();
 
@@ -126,7 +127,7 @@ TEST_F(EndScreenLayerTest, APayThatCannotBeSavedIsTakenBackAndShown) {
     EXPECT_EQ(EndScreenReport::shared().selectStageNum, -1);
     EXPECT_EQ(player()->shurikenFragCnt.getData(), shuriken);
     EXPECT_EQ(player()->maxStage.getData(), best);
-    EXPECT_EQ(stored("PLAYERSHURIKENFRAGCNT"), shuriken);
+    EXPECT_EQ(stored("PLAYERSHURIKENFRAGCNT"), storedShuriken);
     ResultLayer* screen = under<ResultLayer>(run->getUiLayer()).front();
     int notices = 0;
     for (eng::Label* label : under<eng::Label>(screen)) notices += label->getString() == "NOT SAVED";
