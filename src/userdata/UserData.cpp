@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <set>
@@ -162,6 +164,14 @@ bool inTransaction(sqlite3* db, const std::string& path, const std::function<boo
     }
     execute(db, "ROLLBACK;", nullptr, nullptr, path);
     return false;
+}
+
+// Test hook: with SKIRMORA_KILL_AFTER_BATCH_ROW=N in the environment the process kills itself
+// (SIGKILL) right after the N-th row of a batch is written, inside the open transaction, so that tests
+// can show a killed payment leaves all of it or none.
+void killPointAfterRow(int written) {
+    const char* at = std::getenv("SKIRMORA_KILL_AFTER_BATCH_ROW");
+    if (at != nullptr && written == std::atoi(at)) std::raise(SIGKILL);
 }
 
 }  // namespace
@@ -442,6 +452,21 @@ void UserData::setWeaponDataTable(const std::vector<WeaponData>& list) {
     });
 }
 
+namespace {
+
+// A test hook for the crash tests: with SKIRMORA_TEST_KILL_AFTER_ROWS=N in the environment the process
+// kills itself (SIGKILL) right after the N-th row written by a batch, before the transaction commits.
+void killHookAfterRow() {
+    static const long long limit = [] {
+        const char* text = std::getenv("SKIRMORA_TEST_KILL_AFTER_ROWS");
+        return text ? std::atoll(text) : 0LL;
+    }();
+    static long long rows = 0;
+    if (limit > 0 && ++rows >= limit) std::raise(SIGKILL);
+}
+
+}  // namespace
+
 bool UserData::saveTogether(const UserDataBatch& batch) {
     if (batch.empty()) return true;
     sqlite3* db = sqlistOpen();
@@ -449,6 +474,7 @@ bool UserData::saveTogether(const UserDataBatch& batch) {
     Connection connection(db);
     const std::string path = databasePath();
     return inTransaction(db, path, [&] {
+        int written = 0;
         for (const UserDataBatch::Value& value : batch.values) {
             const NamedTable& table = value.table == UserDataBatch::Table::System ? systemTable()
                                       : value.table == UserDataBatch::Table::Player ? playerTable()
@@ -464,11 +490,13 @@ bool UserData::saveTogether(const UserDataBatch& batch) {
                                  value.name,
                              path);
             if (!update.bind(1, value.value).bind(2, id).run()) return false;
+            killHookAfterRow();
             if (sqlite3_changes(db) == 0) {
                 eng::log(eng::LogLevel::Error, "%s: %s has no row %d (%s); nothing of the batch saved", path.c_str(),
                          table.name, id, value.name.c_str());
                 return false;
             }
+            killPointAfterRow(++written);
         }
         for (const UserDataBatch::WeaponRow& weapon : batch.weapons) {
             if (weapon.row < 0 || weapon.row >= kWeaponRowCnt) {
@@ -486,11 +514,13 @@ bool UserData::saveTogether(const UserDataBatch& batch) {
                 .bind(4, record.level.getData())
                 .bind(5, record.fragCnt.getData());
             if (!update.run()) return false;
+            killHookAfterRow();
             if (sqlite3_changes(db) == 0) {
                 eng::log(eng::LogLevel::Error, "%s: %s has no row %d; nothing of the batch saved", path.c_str(),
                          kWeaponTable, weapon.row);
                 return false;
             }
+            killPointAfterRow(++written);
         }
         return true;
     });
