@@ -166,14 +166,6 @@ bool inTransaction(sqlite3* db, const std::string& path, const std::function<boo
     return false;
 }
 
-// Test hook: with SKIRMORA_KILL_AFTER_BATCH_ROW=N in the environment the process kills itself
-// (SIGKILL) right after the N-th row of a batch is written, inside the open transaction, so that tests
-// can show a killed payment leaves all of it or none.
-void killPointAfterRow(int written) {
-    const char* at = std::getenv("SKIRMORA_KILL_AFTER_BATCH_ROW");
-    if (at != nullptr && written == std::atoi(at)) std::raise(SIGKILL);
-}
-
 }  // namespace
 
 std::string UserData::databasePath() const { return eng::FileUtils::shared().getWritablePath() + kFileName; }
@@ -474,7 +466,6 @@ bool UserData::saveTogether(const UserDataBatch& batch) {
     Connection connection(db);
     const std::string path = databasePath();
     return inTransaction(db, path, [&] {
-        int written = 0;
         for (const UserDataBatch::Value& value : batch.values) {
             const NamedTable& table = value.table == UserDataBatch::Table::System ? systemTable()
                                       : value.table == UserDataBatch::Table::Player ? playerTable()
@@ -496,7 +487,6 @@ bool UserData::saveTogether(const UserDataBatch& batch) {
                          table.name, id, value.name.c_str());
                 return false;
             }
-            killPointAfterRow(++written);
         }
         for (const UserDataBatch::WeaponRow& weapon : batch.weapons) {
             if (weapon.row < 0 || weapon.row >= kWeaponRowCnt) {
@@ -520,7 +510,6 @@ bool UserData::saveTogether(const UserDataBatch& batch) {
                          kWeaponTable, weapon.row);
                 return false;
             }
-            killPointAfterRow(++written);
         }
         return true;
     });
