@@ -1,14 +1,14 @@
 #include "app/AppDelegate.h"
 
-#include "platform/GameSettings.h"
+#include "app/AppSceneFlow.h"
 #include "app/GameStateDump.h"
-#include "engine/base/Log.h"
 #include "engine/app/Application.h"
-
-#include "engine/base/Random.h"
+#include "engine/base/Log.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "game/core/GameData.h"
+#include "platform/GameSettings.h"
+#include "ui/menu/MenuScene.h"
 #include "userdata/UserDataDirector.h"
 
 void AppDelegate::initContextAttributes(eng::WindowOptions& options) {
@@ -16,14 +16,6 @@ void AppDelegate::initContextAttributes(eng::WindowOptions& options) {
     options.redBits = options.greenBits = options.blueBits = options.alphaBits = 8;
     options.depthBits = 24;
     options.stencilBits = 8;
-}
-
-int AppDelegate::drawBgTheme() {
-    // 4294967295 is redrawn so that the five themes split the remaining values evenly.
-    uint32_t value;
-    do value = eng::Random::shared().next();
-    while (value == 4294967295u);
-    return static_cast<int>(value / 858993459u) + 1;
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
@@ -38,17 +30,24 @@ bool AppDelegate::applicationDidFinishLaunching() {
     eng::Application::shared().setStateProvider(gameStateJson);
 
     GameData* gameData = GameData::getInstance();
-    gameData->bgThemeNum = drawBgTheme();
+    gameData->bgThemeNum = GameData::drawBgTheme();
     gameData->isShowSplash = true;
 
     SystemUserDataManager* system = UserDataDirector::getInstance()->getSystemDataMng();
     system->setRunCnt(system->getRunCnt() + 1);
     system->saveRunCntData();
 
-    eng::Director::shared().runWithScene(eng::Scene::create());
+    static AppSceneFlow flow;
+    SceneFlow::bind(&flow);
+    eng::Director::shared().runWithScene(MenuScene::createScene());
     return true;
 }
 
-void AppDelegate::applicationDidEnterBackground() { eng::Director::shared().stopMainLoop(); }
+void AppDelegate::applicationDidEnterBackground() {
+    eng::Director::shared().stopMainLoop();
+    // No frame runs while in the background, so the frame-start write would wait until the return,
+    // or never come if the system ends the game meanwhile.
+    eng::SettingsStore::shared().flush();
+}
 
 void AppDelegate::applicationWillEnterForeground() { eng::Director::shared().startMainLoop(); }

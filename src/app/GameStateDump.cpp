@@ -1,8 +1,10 @@
 #include "app/GameStateDump.h"
 
+#include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "engine/platform/StateDump.h"
 #include "game/core/GameData.h"
 #include "userdata/UserDataDirector.h"
 
@@ -83,6 +85,15 @@ std::string gameStateJson() {
             w.EndObject();
         }
         w.EndArray();
+    }
+    // The sections the subsystems registered (the menu's), beside the values above.
+    rapidjson::Document sections;
+    sections.Parse(eng::StateDump::json().c_str());
+    if (sections.IsObject()) {
+        for (auto& section : sections.GetObject()) {
+            w.Key(section.name.GetString());
+            section.value.Accept(w);
+        }
     }
     w.EndObject();
     return std::string(buffer.GetString(), buffer.GetSize());

@@ -1,0 +1,244 @@
+#include "ui/menu/MenuScene.h"
+
+#include "engine/actions/EaseExponentialInOut.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Menu.h"
+#include "engine/nodes/MenuItemImage.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/platform/StateDump.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "data/LevelDataUtil.h"
+#include "game/core/GameData.h"
+#include "platform/CrossPromotion.h"
+#include "platform/SoundManager.h"
+#include "platform/host/AnalyticsCommunicator.h"
+#include "platform/host/DeviceCommunicator.h"
+#include "tutorial/MenuGuide.h"
+#include "ui/menu/ListBoard.h"
+#include "ui/menu/MenuSceneBg.h"
+#include "ui/menu/MenuSceneManager.h"
+#include "ui/menu/ShowMoneyUi.h"
+#include "ui/menu/ShowPlayerPower.h"
+#include "ui/menu/StageSelectBoard.h"
+#include "ui/menu/StartPopUp.h"
+#include "ui/style/UiStyle.h"
+#include "ui/widgets/YesNoConfirmUi.h"
+#include "userdata/UserDataDirector.h"
+
+namespace {
+
+constexpr const char* kMenuPath = "texture/menuscene/";
+constexpr int kRateZOrder = 111;
+constexpr int kRatePromptStage = 20;
+
+std::string menuPicture(const char* name) { return std::string(kMenuPath) + name; }
+
+}  // namespace
+
+MenuScene::MenuScene() : visibleSize(eng::Director::shared().visibleSize()) {}
+
+MenuScene::~MenuScene() { MenuSceneManager::getInstance()->clearMenu(this); }
+
+eng::Scene* MenuScene::createScene() {
+    eng::Scene* scene = eng::Scene::create();
+    MenuScene* layer = MenuScene::create();
+    if (scene && layer) scene->addChild(layer);
+    return scene;
+}
+
+MenuScene* MenuScene::create() {
+    auto* scene = new (std::nothrow) MenuScene();
+    if (scene == nullptr) return nullptr;
+    if (GameData::getInstance()->isShowSplash) scene->initSplash();
+    else if (!scene->init()) return finishCreate(scene, false);
+    return finishCreate(scene, true);
+}
+
+void MenuScene::initSplash() {
+    // The splash hands over to init when it ends; without a splash layer the menu builds at once.
+    init();
+}
+
+bool MenuScene::init() {
+    AnalyticsCommunicator::callAnalytics("MAINSCENE");
+    GameData::getInstance()->bgThemeNum = GameData::drawBgTheme();
+    MenuGuide::shared()->loadData();
+    SoundManager::effectSound(SoundManager::kSentinel);
+    if (!SoundManager::isPlayBgm()) {
+        SoundManager::stopBgm();
+        SoundManager::playBgm("sound/bgm.mp3", true);
+    }
+
+    storeLayer = nullptr;
+    generateMenuSceneBg();
+    generateListBoard();
+    generateShowMoneyUi();
+    generateShowPlyerPower();
+    generateBtns();
+
+    MenuSceneManager* manager = MenuSceneManager::getInstance();
+    manager->init();
+    manager->menuScene = this;
+    manager->showMoneyUi = showMoneyUi;
+    manager->listBoard = listBoard;
+    manager->showPlayerPower = showPlayerPower;
+    registerDumpSection();
+
+    buyTuto();
+    runNewWeaponOpen();
+    CrossPromotion::loginCrossmarketing();
+
+    // The flag is saved before the prompt shows, so closing the game on it never brings it back.
+    SystemUserDataManager* system = UserDataDirector::getInstance()->getSystemDataMng();
+    PlayerDataManager* player = UserDataDirector::getInstance()->getPlayerDataManager();
+    if (!system->getRateUs() && player->maxStage.getData() >= kRatePromptStage) {
+        system->setRateUs(true);
+        system->saveRateUs();
+        generateRateUs();
+    }
+    return true;
+}
+
+void MenuScene::generateMenuSceneBg() {
+    menuSceneBg = MenuSceneBg::create();
+    menuSceneBg->setPosition(0, 0);
+    addChild(menuSceneBg, 0);
+}
+
+void MenuScene::generateListBoard() {
+    listBoard = ListBoard::create();
+    listBoard->setPosition(visibleSize.width / 2, visibleSize.height / 2 - 325);
+    addChild(listBoard, 0);
+}
+
+void MenuScene::generateShowMoneyUi() {
+    showMoneyUi = ShowMoneyUi::create();
+    showMoneyUi->setPosition(230, visibleSize.height - 70);
+    addChild(showMoneyUi, 100000);
+}
+
+void MenuScene::generateShowPlyerPower() {
+    showPlayerPower = ShowPlayerPower::create();
+    showPlayerPower->setPosition(visibleSize.width / 2, visibleSize.height / 2 + 680);
+    addChild(showPlayerPower, 0);
+}
+
+void MenuScene::generateBtns() {
+    float w = visibleSize.width, h = visibleSize.height;
+    startBtn = eng::MenuItemImage::create(menuPicture("startbtn2.png"), menuPicture("startbtn2_s.png"),
+                                          [this] { onStartBtn(); });
+    startBtn->setPosition(w / 2 + 170, 185);
+    shopBtn = eng::MenuItemImage::create(menuPicture("shopbtn.png"), menuPicture("shopbtn_s.png"),
+                                         [this] { onShopBtn(); });
+    shopBtn->setPosition(w / 2 - 380, 185);
+    settingBtn = eng::MenuItemImage::create(menuPicture("btn_setting.png"), menuPicture("btn_setting_s.png"),
+                                            [this] { onSettingBtn(); });
+    settingBtn->setPosition(w - 100, h - 70);
+    eng::Menu* menu = eng::Menu::createWithArray({startBtn, shopBtn, settingBtn});
+    menu->setPosition(0, 0);
+    addChild(menu, 0);
+}
+
+void MenuScene::generateRateUs() {
+    YesNoConfirmUi* prompt = YesNoConfirmUi::create();
+    prompt->getNameLabel()->setString("Rate Us ?");
+    prompt->setYesFunc([] { DeviceCommunicator::goMarket(); });
+    eng::Label* yes = prompt->getYesLabel();
+    yes->setString("");
+    yes->setColor(UiStyle::gemRed);
+    eng::Sprite* mark = eng::Sprite::create(menuPicture("x.png"));
+    yes->addChild(mark);
+    prompt->getNoLabel()->setString("X");
+    prompt->getNoLabel()->setScale(0.8f);
+    addChild(prompt, kRateZOrder);
+}
+
+void MenuScene::onStartBtn() {
+    // A second tap in the same frame (or while the pop-up is up) must not open a second pop-up.
+    if (getChildByName(StartPopUp::kName)) return;
+    MenuGuide* guide = MenuGuide::shared();
+    if (guide->getNowPlayingGameStart()) guide->endPlayingGameStart();
+    StartPopUp* popUp = StartPopUp::create();
+    if (popUp == nullptr) return;
+    addChild(popUp, kPopUpZOrder, StartPopUp::kName);
+    if (!guide->getIsStageSelectAndStart()) {
+        popUp->getXBtn()->setEnabled(false);
+        guide->startStageSelectAndStart(this, 4400);
+    }
+    SoundManager::effectSound(UiStyle::clickSound);
+}
+
+void MenuScene::onShopBtn() {
+    if (MenuSceneManager::getInstance()->isShowStore) return;
+    goStoreLayer();
+    SoundManager::effectSound(UiStyle::clickSound);
+}
+
+void MenuScene::onSettingBtn() {
+    SoundManager::effectSound(UiStyle::clickSound);
+}
+
+void MenuScene::goStoreLayer() {
+    MenuSceneManager::getInstance()->isShowStore = true;
+}
+
+void MenuScene::backStoreLayer() {
+    MenuSceneManager* manager = MenuSceneManager::getInstance();
+    manager->isShowStore = false;
+    listBoard->renewLists();
+}
+
+void MenuScene::runNewWeaponOpen() {
+    UserDataDirector* data = UserDataDirector::getInstance();
+    const long long maxStage = data->getPlayerDataManager()->maxStage.getData();
+    WeaponDataManager* weapons = data->getWeaponDataMng();
+    for (WeaponData* record : weapons->getDataVec()) {
+        const int type = static_cast<int>(record->type.getData());
+        if (record->unlock.getData() != 0 || LevelDataUtil::getWeaponUnlockWave(type) > maxStage) continue;
+        record->unLock();
+        listBoard->renewLists();
+        weapons->saveData();
+        return;
+    }
+}
+
+void MenuScene::startTuto() {}
+
+void MenuScene::buyTuto() { MenuGuide::shared()->buyTuto(this); }
+
+void MenuScene::stageSelectTuto() {
+    MenuGuide* guide = MenuGuide::shared();
+    if (!guide->getIsStageSelectAndStart()) guide->startStageSelectAndStart(this, 4400);
+}
+
+const char* MenuScene::openScreen() const {
+    // The topmost child that is a screen of its own: pop-ups, dialogs, the store, reveals.
+    const eng::Node* top = nullptr;
+    for (const eng::Node* child : getChildren()) {
+        if (child->getLocalZOrder() < kRateZOrder || child == showMoneyUi) continue;
+        if (!top || child->getLocalZOrder() >= top->getLocalZOrder()) top = child;
+    }
+    return top ? top->className() : "menu";
+}
+
+void MenuScene::registerDumpSection() {
+    eng::StateDump::registerSection("menu", [](eng::StateDump::Writer& w) {
+        MenuSceneManager* manager = MenuSceneManager::getInstance();
+        if (manager->menuScene == nullptr) return false;
+        w.StartObject();
+        w.Key("open");
+        w.String(manager->menuScene->openScreen());
+        w.Key("storeOpen");
+        w.Bool(manager->isShowStore);
+        w.Key("money");
+        w.StartArray();
+        for (const std::string& text : manager->showMoneyUi->shownTexts()) w.String(text.c_str());
+        w.EndArray();
+        w.Key("selectedStage");
+        w.Int(StageSelectBoard::loadSelectStage());
+        w.EndObject();
+        return true;
+    });
+}
