@@ -11,6 +11,7 @@
 #include "ui/menu/BaseList.h"
 #include "ui/menu/EtcList.h"
 #include "ui/menu/KnifeList.h"
+#include "ui/menu/ResetWeaponUpgradePopUp.h"
 #include "ui/menu/ShurikenList.h"
 #include "ui/style/UiStyle.h"
 
@@ -20,6 +21,7 @@ constexpr const char* kListPath = "texture/menuscene/listboard/";
 constexpr float kStripWidth = 1140;
 constexpr float kStripY = 699;      // half the box height, less half the strip, less 7
 constexpr float kTabWidth = 140;
+constexpr const char* kResetName = "ResetWeaponUpgradePopUp";
 
 struct Tab {
     const char* icon;
@@ -125,6 +127,9 @@ void ListBoard::onTypeBtn(int type) {
 
 void ListBoard::onResetBtn() {
     SoundManager::effectSound(UiStyle::clickSound);
+    eng::Node* menu = getParent();
+    if (menu == nullptr || menu->getChildByName(kResetName)) return;   // one reset pop-up at a time
+    if (ResetWeaponUpgradePopUp* popUp = ResetWeaponUpgradePopUp::create()) menu->addChild(popUp, 4321, kResetName);
 }
 
 void ListBoard::renewChangeSelectListType() {

@@ -1,7 +1,11 @@
 #include "ui/menu/MenuScene.h"
 
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
 #include "engine/actions/EaseExponentialInOut.h"
 #include "engine/actions/MoveBy.h"
+#include "engine/actions/RemoveSelf.h"
+#include "engine/actions/Sequence.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItemImage.h"
@@ -16,6 +20,7 @@
 #include "platform/host/AnalyticsCommunicator.h"
 #include "platform/host/DeviceCommunicator.h"
 #include "tutorial/MenuGuide.h"
+#include "ui/menu/GetNewWeaponUi.h"
 #include "ui/menu/ListBoard.h"
 #include "ui/menu/MenuSceneBg.h"
 #include "ui/menu/MenuSceneManager.h"
@@ -23,6 +28,8 @@
 #include "ui/menu/ShowPlayerPower.h"
 #include "ui/menu/StageSelectBoard.h"
 #include "ui/menu/StartPopUp.h"
+#include "ui/menu/StoreLayer.h"
+#include "ui/menu/SystemSettingPopUp.h"
 #include "ui/style/UiStyle.h"
 #include "ui/widgets/YesNoConfirmUi.h"
 #include "userdata/UserDataDirector.h"
@@ -31,9 +38,17 @@ namespace {
 
 constexpr const char* kMenuPath = "texture/menuscene/";
 constexpr int kRateZOrder = 111;
+constexpr int kRevealZOrder = 1111;
+constexpr int kStoreZOrder = 99999;
+constexpr float kStoreSlideTime = 0.5f;
 constexpr int kRatePromptStage = 20;
+constexpr const char* kSettingName = "SystemSettingPopUp";
 
 std::string menuPicture(const char* name) { return std::string(kMenuPath) + name; }
+
+eng::Action* slideStore(float dy) {
+    return eng::EaseExponentialInOut::create(eng::MoveBy::create(kStoreSlideTime, {0, dy}));
+}
 
 }  // namespace
 
@@ -136,9 +151,9 @@ void MenuScene::generateBtns() {
     settingBtn = eng::MenuItemImage::create(menuPicture("btn_setting.png"), menuPicture("btn_setting_s.png"),
                                             [this] { onSettingBtn(); });
     settingBtn->setPosition(w - 100, h - 70);
-    eng::Menu* menu = eng::Menu::createWithArray({startBtn, shopBtn, settingBtn});
-    menu->setPosition(0, 0);
-    addChild(menu, 0);
+    btnMenu = eng::Menu::createWithArray({startBtn, shopBtn, settingBtn});
+    btnMenu->setPosition(0, 0);
+    addChild(btnMenu, 0);
 }
 
 void MenuScene::generateRateUs() {
@@ -177,17 +192,40 @@ void MenuScene::onShopBtn() {
 }
 
 void MenuScene::onSettingBtn() {
+    if (getChildByName(kSettingName)) return;
+    if (SystemSettingPopUp* popUp = SystemSettingPopUp::create()) addChild(popUp, kPopUpZOrder, kSettingName);
     SoundManager::effectSound(UiStyle::clickSound);
 }
 
 void MenuScene::goStoreLayer() {
-    MenuSceneManager::getInstance()->isShowStore = true;
+    MenuSceneManager* manager = MenuSceneManager::getInstance();
+    storeLayer = StoreLayer::create();
+    if (storeLayer == nullptr) return;
+    manager->isShowStore = true;
+    storeLayer->setPosition(0, -visibleSize.height);
+    storeLayer->setBackFunc([this] { backStoreLayer(); });
+    manager->storeLayer = storeLayer;
+    addChild(storeLayer, kStoreZOrder);
+    // The store rises into view while the menu's content rises out of it; background and money stay.
+    for (eng::Node* node : slidingNodes()) node->runAction(slideStore(visibleSize.height));
 }
 
 void MenuScene::backStoreLayer() {
     MenuSceneManager* manager = MenuSceneManager::getInstance();
     manager->isShowStore = false;
+    for (eng::Node* node : slidingNodes()) node->runAction(slideStore(-visibleSize.height));
+    if (storeLayer) {
+        manager->clearStoreLayer(storeLayer);
+        storeLayer->runAction(eng::Sequence::create(eng::DelayTime::create(kStoreSlideTime), eng::RemoveSelf::create(true)));
+        storeLayer = nullptr;
+    }
     listBoard->renewLists();
+}
+
+std::vector<eng::Node*> MenuScene::slidingNodes() const {
+    std::vector<eng::Node*> nodes{listBoard, showPlayerPower, btnMenu};
+    if (storeLayer) nodes.push_back(storeLayer);
+    return nodes;
 }
 
 void MenuScene::runNewWeaponOpen() {
@@ -199,6 +237,11 @@ void MenuScene::runNewWeaponOpen() {
         if (record->unlock.getData() != 0 || LevelDataUtil::getWeaponUnlockWave(type) > maxStage) continue;
         record->unLock();
         listBoard->renewLists();
+        showPlayerPower->generateWeaponSprVec();
+        if (GetNewWeaponUi* reveal = GetNewWeaponUi::create(record->getCateType(), type)) {
+            reveal->setOkFunc([this] { runNewWeaponOpen(); });
+            addChild(reveal, kRevealZOrder);
+        }
         weapons->saveData();
         return;
     }

@@ -1,8 +1,11 @@
 #pragma once
+#include <vector>
+
 #include "engine/base/Geometry.h"
 #include "engine/nodes/Layer.h"
 
 namespace eng {
+class Menu;
 class MenuItemImage;
 class Scene;
 }
@@ -59,6 +62,7 @@ protected:
 
 private:
     static void registerDumpSection();
+    std::vector<eng::Node*> slidingNodes() const;   // what the store's slide moves
 
     eng::Size visibleSize;
     // Children, owned by the node tree.
@@ -70,4 +74,5 @@ private:
     eng::MenuItemImage* shopBtn = nullptr;
     eng::MenuItemImage* startBtn = nullptr;
     eng::MenuItemImage* settingBtn = nullptr;
+    eng::Menu* btnMenu = nullptr;   // the three buttons
 };

@@ -3,6 +3,7 @@
 #include "ui/menu/ListBoard.h"
 #include "ui/menu/ShowMoneyUi.h"
 #include "ui/menu/ShowPlayerPower.h"
+#include "ui/menu/StoreLayer.h"
 
 void MenuSceneManager::init() {
     menuScene = nullptr;
@@ -23,6 +24,10 @@ void MenuSceneManager::renewList() {
 
 void MenuSceneManager::renewPlayerPower() {
     if (showPlayerPower) showPlayerPower->renewLabel();
+}
+
+void MenuSceneManager::renewStoreLayerList() {
+    if (storeLayer) storeLayer->renew();
 }
 
 void MenuSceneManager::clearMenu(MenuScene* scene) {

@@ -16,7 +16,8 @@ public:
 
     void renewShowMoney();          // the money display re-reads the currencies
     void renewList();               // every bar of the list board
-    void renewPlayerPower();        // the invested-fragment totals and the weapon fan
+    void renewPlayerPower();        // the invested-fragment totals
+    void renewStoreLayerList();     // the open store builds its offers again
 
     void clearMenu(MenuScene* scene);           // that menu is going: forget it and all it holds
     void clearStoreLayer(StoreLayer* store);    // that store is going
