@@ -114,6 +114,7 @@ void ResetWeaponUpgradeBoard::generateIconLabels() {
     for (int i = 0; i < 4; ++i) {
         SortIconLabel* label = SortIconLabel::create(places[i].icon, "0", 90, 15);
         label->changeIconRightDirection(false);
+        label->getLabel()->setColor(UiStyle::darkText);   // readable on the light and the grey half
         label->getLabel()->setPositionY(-3);
         label->setPosition(places[i].at);
         addChild(label);
@@ -174,9 +175,10 @@ void ResetWeaponUpgradeBoard::renewBtn() {
     const bool open = data().getPlayerDataManager()->maxStage.getData() >= kOpenStage;
     warningLabel->setVisible(!open);
     warningCover->setVisible(!open);
-    // The captions and the price are the buttons' children and fade with them.
+    // The captions are the buttons' children and fade with them; the price label's parts do not.
     setActive(normalBtn, canReset(false));
     setActive(premiumBtn, canReset(true));
+    priceLabel->changeOpacity(canReset(true) ? 255 : 127.5f);
 }
 
 void ResetWeaponUpgradeBoard::onNormalBtn() { ask(false); }
