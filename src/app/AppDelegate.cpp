@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "game/core/GameData.h"
 #include "platform/GameSettings.h"
+#include "platform/SoundManager.h"
 #include "ui/menu/MenuScene.h"
 #include "userdata/UserDataDirector.h"
 
@@ -28,6 +29,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     }
     if (!UserDataDirector::getInstance()->init()) return false;
     eng::Application::shared().setStateProvider(gameStateJson);
+    SoundManager::registerDumpSection();
 
     GameData* gameData = GameData::getInstance();
     gameData->bgThemeNum = GameData::drawBgTheme();
