@@ -15,6 +15,7 @@
 // One run of the real game binary with its output captured.
 struct GameRun {
     int status = -1;   // exit status; -1 when the program did not exit normally
+    int signal = 0;    // the signal that ended it, if one did
     std::string out;
     std::string err;
 };
@@ -24,8 +25,10 @@ inline std::string readWholeFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Runs SKIRMORA_BINARY with `args`; stdout and stderr go through files in `logs`.
-inline GameRun runGameBinary(std::vector<std::string> args, const TempDir& logs) {
+// Runs SKIRMORA_BINARY with `args` and the extra environment entries `env` ("NAME=value"); stdout and
+// stderr go through files in `logs`.
+inline GameRun runGameBinary(std::vector<std::string> args, const TempDir& logs,
+                             std::vector<std::string> env = {}) {
     const std::string out = logs.file("stdout.txt"), err = logs.file("stderr.txt");
     args.insert(args.begin(), SKIRMORA_BINARY);
     const pid_t pid = fork();
@@ -34,6 +37,7 @@ inline GameRun runGameBinary(std::vector<std::string> args, const TempDir& logs)
         const int errFd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(outFd, 1);
         dup2(errFd, 2);
+        for (std::string& entry : env) putenv(entry.data());
         std::vector<char*> argv;
         for (std::string& arg : args) argv.push_back(arg.data());
         argv.push_back(nullptr);
@@ -43,7 +47,10 @@ inline GameRun runGameBinary(std::vector<std::string> args, const TempDir& logs)
     }
     GameRun run;
     int wstatus = 0;
-    if (pid > 0 && waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus)) run.status = WEXITSTATUS(wstatus);
+    if (pid > 0 && waitpid(pid, &wstatus, 0) == pid) {
+        if (WIFEXITED(wstatus)) run.status = WEXITSTATUS(wstatus);
+        if (WIFSIGNALED(wstatus)) run.signal = WTERMSIG(wstatus);
+    }
     run.out = readWholeFile(out);
     run.err = readWholeFile(err);
     return run;
