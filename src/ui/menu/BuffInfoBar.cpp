@@ -3,6 +3,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/MenuItemImage.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/scene/Scene.h"
 #include "data/LevelDataUtil.h"
 #include "data/TextUtil.h"
 #include "platform/SoundManager.h"
@@ -80,7 +81,9 @@ void BuffInfoBar::onUpgradeBtn() {
         SoundManager::effectSound(UiStyle::clickSound);
         return;
     }
-    MenuScene* menu = MenuSceneManager::getInstance()->menuScene;
+    // On the menu scene; a board shown on its own puts the question on its own scene.
+    eng::Node* menu = MenuSceneManager::getInstance()->menuScene;
+    if (menu == nullptr) menu = getScene();
     YesNoConfirmUi* confirm = YesNoConfirmUi::create();
     if (menu == nullptr || confirm == nullptr) return;
     confirm->getNameLabel()->setString("BUY " + TextUtil::getEtcName(elementType) + " ?");

@@ -213,6 +213,7 @@ bool InfoBar::pay() {
     if (transaction.commit()) return true;
     renewAll();
     renewMenuAfterPayment();
+    showRefusal("NOT SAVED", UiStyle::gemRed, 38);
     return false;
 }
 
