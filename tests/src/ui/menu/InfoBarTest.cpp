@@ -207,7 +207,8 @@ TEST_F(InfoBarTest, APassiveIsBoughtOnceAfterItsQuestionAndYesChecksAgain) {
     EXPECT_TRUE(threeArrow->getIsHave());
     EXPECT_EQ(price(threeArrow), "EQUIPPED");
     EXPECT_EQ(hostCallsWith("\"buy_" + TextUtil::getEtcLogName(1) + "_use_gem_500\""), 1);
-    tap(centreInWorld(dialog()->getYesBtn()));
+    // The second tap of that frame fell on the other question's YES, beneath.
+    EXPECT_TRUE(findAll("YesNoConfirmUi").empty());
     EXPECT_EQ(storedMoney(), "0,0,500") << "an owned passive is never sold twice";
     EXPECT_EQ(stored("select DATA from ETCDATATABLE where NAME = 'ETCTHREEARROWPASSIVE'"), "1");
     EXPECT_FALSE(bar(2, 2)->getUpgradeBtn()->isEnabled()) << "700 gems: no longer affordable";
