@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -245,5 +246,49 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, MenuPayment, testing::ValuesIn(kPayments),
                              for (char& ch : name) if (ch == ' ') ch = '_';
                              return name;
                          });
+
+}  // namespace
+
+namespace {
+
+std::string shot(const std::string& name) {
+    std::filesystem::create_directories(SKIRMORA_BUILD_DIR "/screenshots");
+    return "screenshot " SKIRMORA_BUILD_DIR "/screenshots/" + name + "\n";
+}
+
+// The pictures people look at (in <build>/screenshots): the first launch, and a late player (the game
+// cleared, every weapon owned at a high level) on each tab of the list board and on the stage wheel.
+TEST(MenuScenario, TheMenuOfANewAndOfALatePlayerOnEveryTabAndTheStageWheel) {
+    MenuScenario fresh;
+    GameRun run = fresh.play(shot("menu_first_launch.png") + "quit\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(assetProblems(run.err).empty()) << run.err;
+
+    MenuScenario late;
+    late.firstLaunch();
+    reachStage(late, 5010);
+    late.exec("update WEAPONDATATABLE set level = 40 + ID * 7");
+    late.exec("update ETCDATATABLE set DATA = 1 where NAME in ('ETCTHREEARROWPASSIVE', 'ETCKNIFEPOWERPASSIVE')");
+    late.exec("update ETCDATATABLE set DATA = 35 where NAME = 'ETCARROWUPGRADE'");
+    late.setPlayer("PLAYERSHURIKENFRAGCNT", 1234567);
+    late.setPlayer("KNIFEFRAGCNT", 98765);
+    late.setPlayer("GEMCNT", 4321);
+    const std::string tab = "press texture/menuscene/listboard/typebtn.png\nframes 2\n";
+    run = late.play(shot("menu_late_shuriken.png") + tab + shot("menu_late_etc.png") + "dump " + late.file("etc.json") +
+                    "\n" + tab + shot("menu_late_knife.png") + "dump " + late.file("knife.json") +
+                    "\npress texture/menuscene/startbtn2.png\nwait 1\n" + shot("menu_stage_wheel.png") + "dump " +
+                    late.file("wheel.json") + "\nquit\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(assetProblems(run.err).empty()) << run.err;
+    EXPECT_EQ(readDump(late.file("etc.json"))["state"]["menu"]["listType"].GetInt(), 2);
+    EXPECT_EQ(readDump(late.file("knife.json"))["state"]["menu"]["listType"].GetInt(), 1);
+    rapidjson::Document wheel = readDump(late.file("wheel.json"));
+    EXPECT_STREQ(wheel["state"]["menu"]["open"].GetString(), "StartPopUp");
+    EXPECT_EQ(wheel["state"]["menu"]["selectedStage"].GetInt(), 5001);
+    EXPECT_STREQ(wheel["state"]["menu"]["money"][0].GetString(), "1,234,567");
+    for (const char* name : {"menu_first_launch.png", "menu_late_shuriken.png", "menu_late_etc.png",
+                             "menu_late_knife.png", "menu_stage_wheel.png"})
+        EXPECT_TRUE(std::filesystem::exists(std::string(SKIRMORA_BUILD_DIR "/screenshots/") + name)) << name;
+}
 
 }  // namespace

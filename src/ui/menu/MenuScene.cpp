@@ -256,6 +256,13 @@ void MenuScene::stageSelectTuto() {
     if (!guide->getIsStageSelectAndStart()) guide->startStageSelectAndStart(this, 4400);
 }
 
+int MenuScene::selectedStage() const {
+    // The wheel's own choice while the stage pop-up is up (it is saved only when the wheel snaps).
+    if (auto* popUp = static_cast<StartPopUp*>(getChildByName(StartPopUp::kName)))
+        return popUp->getStageSelectBoard()->getSelectStage();
+    return StageSelectBoard::loadSelectStage();
+}
+
 const char* MenuScene::openScreen() const {
     // The topmost child that is a screen of its own: pop-ups, dialogs, the store, reveals.
     const eng::Node* top = nullptr;
@@ -279,8 +286,10 @@ void MenuScene::registerDumpSection() {
         w.StartArray();
         for (const std::string& text : manager->showMoneyUi->shownTexts()) w.String(text.c_str());
         w.EndArray();
+        w.Key("listType");
+        w.Int(manager->listBoard->getSelectListType());
         w.Key("selectedStage");
-        w.Int(StageSelectBoard::loadSelectStage());
+        w.Int(manager->menuScene->selectedStage());
         w.EndObject();
         return true;
     });

@@ -47,6 +47,7 @@ public:
 
     // What the dump reports as open on top of the menu: "menu", or the topmost screen's class name.
     const char* openScreen() const;
+    int selectedStage() const;          // the stage a start would use now
 
     ListBoard* getListBoard() const { return listBoard; }
     ShowMoneyUi* getShowMoneyUi() const { return showMoneyUi; }

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int kHillZOrder = 111;
+constexpr float kMaxLabelWidth = 330;   // what the 420-unit ribbon shows between its folds
 
 // Each weapon's place in the fan: offset from the hill's bottom centre, rotation, z-order among the
 // weapons (all below the hill, so the hill hides their lower parts).
@@ -101,6 +102,11 @@ void ShowPlayerPower::renewLabel() {
     WeaponDataManager* weapons = UserDataDirector::getInstance()->getWeaponDataMng();
     shurikenLabel->changeText(StaticUtils::numCovertDotString(weapons->getTotalUpgradeShurikenFragCnt()));
     knifeLabel->changeText(StaticUtils::numCovertDotString(weapons->getTotalUpgradeKnifeFragCnt()));
+    // Large totals shrink to stay on their ribbon.
+    for (SortIconLabel* label : {shurikenLabel, knifeLabel}) {
+        const float width = label->getSumWidht();
+        label->setScale(width > kMaxLabelWidth ? kMaxLabelWidth / width : 1.0f);
+    }
 }
 
 eng::Vec2 ShowPlayerPower::getWeaponPos(int type) {
