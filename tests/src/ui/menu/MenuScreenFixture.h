@@ -1,61 +1,80 @@
 #pragma once
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
 #include <iterator>
 #include <string>
 
-#include "engine/audio/Audio.h"
-#include "engine/input/TouchListener.h"
 #include "engine/nodes/Label.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/SettingsStore.h"
-#include "platform/SoundManager.h"
-#include "support/SceneFixture.h"
+#include "src/ui/widgets/WidgetFixture.h"
 #include "support/TempDir.h"
 #include "ui/menu/MenuSceneManager.h"
 #include "ui/widgets/YesNoConfirmUi.h"
 #include "userdata/UserDataDirector.h"
 
-// A running scene over a real player database and settings file in a fresh writable directory, with
-// the generated pictures, recorded audio and the desktop host's call log; a touch catcher lies
-// beneath everything the test adds. The menu manager is empty: the screens run on their own.
-class MenuScreenFixture : public SceneFixture {
+// The widgets' scene (generated pictures, recorded audio, a touch catcher beneath) over a real player
+// database and settings file in a fresh writable directory, with the desktop host's call log. The
+// menu manager is empty: the screens run on their own.
+class MenuScreenFixture : public WidgetFixture {
 protected:
     void SetUp() override {
         ASSERT_FALSE(dir.path().empty());
-        eng::FileUtils::shared().setAssetRoot(SKIRMORA_BUILD_DIR "/assets");
         eng::FileUtils::shared().setWritablePath(dir.path());
         eng::SettingsStore::shared().reload();
+        WidgetFixture::SetUp();
         ASSERT_TRUE(UserDataDirector::getInstance()->init());
         MenuSceneManager::getInstance()->init();
-        SceneFixture::SetUp();
-        eng::Audio::shared().useRecorder();
-        SoundManager::effectSound(SoundManager::kSentinel, false);
-
-        screenBeneath = eng::Node::create();
-        scene->addChild(screenBeneath);
-        auto* listener = eng::TouchListener::create();
-        listener->onTouchBegan = [this](eng::Touch&) { ++touchesBeneath; return true; };
-        eng::Director::shared().touchDispatcher().addListener(listener, screenBeneath);
     }
     void TearDown() override {
-        SceneFixture::TearDown();
         MenuSceneManager::getInstance()->init();
+        WidgetFixture::TearDown();
         eng::SettingsStore::shared().flush();
-        eng::FileUtils::shared().setAssetRoot("");
     }
 
     PlayerDataManager& player() { return *UserDataDirector::getInstance()->getPlayerDataManager(); }
     WeaponDataManager& weapons() { return *UserDataDirector::getInstance()->getWeaponDataMng(); }
-    // The player's money, as memory holds it and as the database file holds it.
+    // The player's money, in memory and in the database file.
     void setMoney(long long shuriken, long long knife, long long gems) {
         player().setShurikenFragCnt(shuriken, true);
         player().setKnifeFragCnt(knife, true);
         player().setGemCnt(gems, true);
     }
+    // The first column of the first row, as text, read from the database file ("<none>", "<null>").
+    std::string stored(const std::string& sql) {
+        sqlite3* db = nullptr;
+        sqlite3_stmt* stmt = nullptr;
+        std::string text = "<none>";
+        sqlite3_open(dir.file("UserData.sqlite").c_str(), &db);
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
+            const unsigned char* value = sqlite3_column_text(stmt, 0);
+            text = value ? reinterpret_cast<const char*>(value) : "<null>";
+        }
+        sqlite3_finalize(stmt);
+        sqlite3_close(db);
+        return text;
+    }
+    std::string storedMoney() { return stored("select group_concat(DATA, ',') from PLAYERDATATABLE where ID <= 3"); }
 
-    void tap(eng::Vec2 at) { tapTimes(at, 1); }
+    // Another connection holds the database's write lock while it lives, so every save fails.
+    class WriteLock {
+    public:
+        explicit WriteLock(const std::string& path) {
+            EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+            EXPECT_EQ(sqlite3_exec(db, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+        ~WriteLock() {
+            sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+        }
+
+    private:
+        sqlite3* db = nullptr;
+    };
+    std::string dbPath() const { return dir.file("UserData.sqlite"); }
+
     // `count` taps at one point, all delivered in the same frame.
     void tapTimes(eng::Vec2 at, int count) {
         auto& touches = eng::Director::shared().touchDispatcher();
@@ -64,10 +83,6 @@ protected:
             touches.queueEnded(at);
         }
         step(0);
-    }
-    static eng::Vec2 centreInWorld(const eng::Node* node) {
-        eng::Rect box = node->getWorldBoundingBox();
-        return {box.midX(), box.midY()};
     }
 
     // Every node of the scene of that class, in drawing order.
@@ -80,7 +95,6 @@ protected:
         auto all = findAll("YesNoConfirmUi");
         return all.empty() ? nullptr : static_cast<YesNoConfirmUi*>(all.back());
     }
-    // The texts of every floating notice (label) in the scene.
     bool anyLabelReads(const std::string& text) {
         for (eng::Node* node : findAll("Label"))
             if (static_cast<eng::Label*>(node)->getString() == text) return true;
@@ -108,8 +122,6 @@ protected:
     }
 
     TempDir dir;
-    eng::Node* screenBeneath = nullptr;
-    int touchesBeneath = 0;
 
 private:
     static void collect(eng::Node* node, const std::string& className, std::vector<eng::Node*>& found) {

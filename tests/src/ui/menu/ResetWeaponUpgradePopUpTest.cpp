@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include "engine/nodes/Label.h"
 #include "engine/nodes/MenuItemImage.h"
@@ -29,20 +28,6 @@ protected:
         step(0.5f);
         return popUp->getResetBoard();
     }
-    std::string stored(const std::string& sql) {
-        sqlite3* db = nullptr;
-        sqlite3_stmt* stmt = nullptr;
-        std::string text = "<none>";
-        sqlite3_open(dir.file("UserData.sqlite").c_str(), &db);
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
-            const unsigned char* value = sqlite3_column_text(stmt, 0);
-            text = value ? reinterpret_cast<const char*>(value) : "<null>";
-        }
-        sqlite3_finalize(stmt);
-        sqlite3_close(db);
-        return text;
-    }
-    std::string storedMoney() { return stored("select group_concat(DATA, ',') from PLAYERDATATABLE where ID <= 3"); }
     std::string storedLevels() { return stored("select group_concat(level, ',') from WEAPONDATATABLE where level != 0"); }
     void press(eng::MenuItemImage* button, int taps = 1) {
         step(SoundManager::kThrottleWindow);
@@ -168,12 +153,10 @@ TEST_F(ResetWeaponUpgradePopUpTest, YesChecksAgainAndDoubleTapsResetOnce) {
 TEST_F(ResetWeaponUpgradePopUpTest, AResetTheDatabaseRefusesKeepsTheUpgradesAndGivesNothing) {
     ResetWeaponUpgradeBoard* board = open(30, 4, 0, 0);
     press(board->getNormalBtn());
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(dir.file("UserData.sqlite").c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
-    tap(centreInWorld(dialog()->getYesBtn()));
-    sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    {
+        WriteLock lock(dbPath());
+        tap(centreInWorld(dialog()->getYesBtn()));
+    }
     EXPECT_EQ(storedMoney(), "5,7,0");
     EXPECT_EQ(storedLevels(), "4");
     EXPECT_EQ(weapons().getWeaponData(0)->level.getData(), 4);

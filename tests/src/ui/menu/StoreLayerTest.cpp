@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include "engine/nodes/MenuItemImage.h"
 #include "engine/nodes/ScrollView.h"
@@ -25,17 +24,6 @@ protected:
         for (SellItemBar* b : store->getBars())
             if (b->getType() == type) return b;
         return nullptr;
-    }
-    std::string storedMoney() {
-        sqlite3* db = nullptr;
-        sqlite3_stmt* stmt = nullptr;
-        std::string text;
-        sqlite3_open(dir.file("UserData.sqlite").c_str(), &db);
-        sqlite3_prepare_v2(db, "select group_concat(DATA, ',') from PLAYERDATATABLE where ID <= 3", -1, &stmt, nullptr);
-        if (sqlite3_step(stmt) == SQLITE_ROW) text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        sqlite3_finalize(stmt);
-        sqlite3_close(db);
-        return text;   // shuriken, knife, gems
     }
     void buy(SellItemBar* item, int taps = 1) {
         step(SoundManager::kThrottleWindow);
@@ -171,12 +159,10 @@ TEST_F(StoreLayerTest, APaymentTheDatabaseRefusesChangesNothing) {
     setMoney(0, 0, 500);
     StoreLayer* store = openStore();
     buy(bar(store, 5));
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(dir.file("UserData.sqlite").c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
-    tap(centreInWorld(dialog()->getYesBtn()));
-    sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    {
+        WriteLock lock(dbPath());
+        tap(centreInWorld(dialog()->getYesBtn()));
+    }
     EXPECT_EQ(storedMoney(), "0,0,500");
     EXPECT_EQ(player().gemCnt.getData(), 500);
     EXPECT_EQ(player().shurikenFragCnt.getData(), 0);
