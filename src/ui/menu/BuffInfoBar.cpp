@@ -100,11 +100,7 @@ void BuffInfoBar::buyConfirmed() {
     }
     const long long price = cost();
     if (!pay()) return;
-    actionUpgrade();
-    renewUpgradeBtn();
-    renewPriceIconLabel();
-    renewIsHave();
-    renewMenuAfterPayment();
+    renewAfterPayment();
     sendAnalytics("Payment", "buy_" + TextUtil::getEtcLogName(elementType) + "_use_gem_" + std::to_string(price));
     SoundManager::effectSound("sound/buy.wav");
 }
@@ -149,6 +145,11 @@ void BuffInfoBar::renewUpgradeBtn() {
     const uint8_t opacity = enabled || isHave ? 255 : 178;
     upgradeMenu->setOpacity(opacity);
     priceLabel->changeOpacity(opacity);
+}
+
+void BuffInfoBar::renewAfterPayment() {
+    InfoBar::renewAfterPayment();
+    renewIsHave();
 }
 
 void BuffInfoBar::renewIsHave() {

@@ -27,6 +27,7 @@ public:
     void generateLabels() override;
     void generateLockObjs() override {}
     void generateNewObjs() override {}
+    void renewAfterPayment() override;
 
     void renewIsHave();
     void buyConfirmed();            // the YES of the confirmation

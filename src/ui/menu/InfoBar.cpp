@@ -194,12 +194,7 @@ void InfoBar::onUpgradeBtn() {
         return;
     }
     if (!pay()) return;
-    actionUpgrade();
-    renewLevelLabel();
-    renewUpgradeBtn();
-    renewPowerAndCntLabel();
-    renewPriceIconLabel();
-    renewMenuAfterPayment();
+    renewAfterPayment();
     MenuGuide* guide = MenuGuide::shared();
     if (elementType == 0 && guide->getNowPlayingBuyWeapon()) guide->endPlayingBuyWeapon();
     sendAnalytics("Upgrade", "upgrade_" + nameLabel->getString() + "_" + std::to_string(level()));
@@ -240,6 +235,15 @@ bool InfoBar::checkCanUpgrade() {
 bool InfoBar::checkCanTouchYPos() {
     const eng::Vec2 world = getParent() ? getParent()->convertToWorldSpace(getPosition()) : getPosition();
     return world.y <= kMaxTouchY;
+}
+
+void InfoBar::renewAfterPayment() {
+    actionUpgrade();
+    renewLevelLabel();
+    renewUpgradeBtn();
+    renewPowerAndCntLabel();
+    renewPriceIconLabel();
+    renewMenuAfterPayment();
 }
 
 void InfoBar::renewMenuAfterPayment() {

@@ -59,6 +59,10 @@ public:
     virtual int getElementType() const { return elementType; }
     virtual void setElementType(int value) { elementType = value; }
 
+    // Everything a saved payment changes on screen: this bar (with its little bump), its list's
+    // buttons, the money and the power display.
+    virtual void renewAfterPayment();
+
     bool getIsLocked() const { return isLocked; }
     bool getIsNew() const { return isNew; }
     eng::MenuItemImage* getUpgradeBtn() const { return upgradeBtn; }
@@ -84,9 +88,7 @@ protected:
     // Runs one payment: the price and the goods in memory, then one save of both. False when the
     // save failed (memory is back as it was and the displays show it).
     bool pay();
-    // What every paid bar does after its payment was saved: the money display, the list's buttons,
-    // the power display.
-    void renewMenuAfterPayment();
+    void renewMenuAfterPayment();   // the list's buttons, the money and the power display
     void showRefusal(const char* text, eng::Color3B tint, float rise);
     void sendAnalytics(const std::string& category, const std::string& label);
 

@@ -44,12 +44,7 @@ void UpgradeArrowBar::onUpgradeBtn() {
     }
     const long long price = cost();
     if (!pay()) return;
-    actionUpgrade();
-    renewLevelLabel();
-    renewUpgradeBtn();
-    renewPowerAndCntLabel();
-    renewPriceIconLabel();
-    renewMenuAfterPayment();
+    renewAfterPayment();
     sendAnalytics("Payment", "buy_arrowupgrade_use_gem_" + std::to_string(price));
     SoundManager::effectSound("sound/upgrade.wav");
 }
