@@ -42,6 +42,8 @@ constexpr int kRevealZOrder = 1111;
 constexpr int kStoreZOrder = 99999;
 constexpr float kStoreSlideTime = 0.5f;
 constexpr int kRatePromptStage = 20;
+constexpr int kGuideZOrder = 1111;
+constexpr int kGuideOverPopUpZOrder = 4400;
 constexpr const char* kSettingName = "SystemSettingPopUp";
 
 std::string menuPicture(const char* name) { return std::string(kMenuPath) + name; }
@@ -180,7 +182,7 @@ void MenuScene::onStartBtn() {
     addChild(popUp, kPopUpZOrder, StartPopUp::kName);
     if (!guide->getIsStageSelectAndStart()) {
         popUp->getXBtn()->setEnabled(false);
-        guide->startStageSelectAndStart(this, 4400);
+        guide->startStageSelectAndStart(this, kGuideOverPopUpZOrder, {});
     }
     SoundManager::effectSound(UiStyle::clickSound);
 }
@@ -247,13 +249,38 @@ void MenuScene::runNewWeaponOpen() {
     }
 }
 
-void MenuScene::startTuto() {}
+void MenuScene::buyTuto() {
+    MenuGuide* guide = MenuGuide::shared();
+    if (guide->getIsPlayingBuyWeapon()) {
+        startTuto();
+        return;
+    }
+    // Only the upgrade buttons of the visible bars stay usable until the normal shuriken is upgraded.
+    setEnabledControls(false, false);
+    guide->startPlayingBuyWeapon(this, kGuideZOrder, [this] {
+        setEnabledControls(true, true);
+        startTuto();
+    });
+}
 
-void MenuScene::buyTuto() { MenuGuide::shared()->buyTuto(this); }
+void MenuScene::startTuto() {
+    MenuGuide* guide = MenuGuide::shared();
+    if (guide->getIsPlayingGameStart()) return;
+    setEnabledControls(false, true);
+    guide->startPlayingGameStart(this, kGuideZOrder, [this] { setEnabledControls(true, true); });
+}
 
 void MenuScene::stageSelectTuto() {
     MenuGuide* guide = MenuGuide::shared();
-    if (!guide->getIsStageSelectAndStart()) guide->startStageSelectAndStart(this, 4400);
+    if (!guide->getIsStageSelectAndStart()) guide->startStageSelectAndStart(this, kGuideOverPopUpZOrder, {});
+}
+
+void MenuScene::setEnabledControls(bool enabled, bool startEnabled) {
+    shopBtn->setEnabled(enabled);
+    settingBtn->setEnabled(enabled);
+    startBtn->setEnabled(startEnabled);
+    listBoard->setEnabledAllBtn(enabled);
+    listBoard->setEnabledAllList(enabled);
 }
 
 int MenuScene::selectedStage() const {

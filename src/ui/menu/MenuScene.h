@@ -41,9 +41,13 @@ public:
     // Unlocks the first locked weapon the best stage has reached and reveals it; the reveal's OK runs
     // this again, so weapons unlocked together are revealed one after another.
     void runNewWeaponOpen();
+    // The first-run guidance: upgrade the normal shuriken (buyTuto), then press start (startTuto);
+    // stageSelectTuto starts the stage-select step on its own.
     void startTuto();
     void buyTuto();
     void stageSelectTuto();
+    // The shop, settings, reset and tab buttons and list scrolling; the start button on its own.
+    void setEnabledControls(bool enabled, bool startEnabled);
 
     // What the dump reports as open on top of the menu: "menu", or the topmost screen's class name.
     const char* openScreen() const;

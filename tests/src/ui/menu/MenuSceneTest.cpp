@@ -14,6 +14,8 @@
 #include "ui/menu/ShowPlayerPower.h"
 #include "ui/menu/StartPopUp.h"
 #include "ui/menu/StoreLayer.h"
+#include "tutorial/MenuGuide.h"
+#include "ui/menu/InfoBar.h"
 #include "platform/StaticUtils.h"
 #include "ui/widgets/SortIconLabel.h"
 
@@ -166,6 +168,75 @@ TEST_F(MenuSceneTest, AnEditedHugeLevelCountsAsAMillionInThePowerTotals) {
     const long long knives = LevelDataUtil::getWeaponUpgradeFragCnt(11, 0) + LevelDataUtil::getWeaponUpgradeFragCnt(11, 1) +
                              LevelDataUtil::getWeaponUpgradeFragCnt(11, 2);
     EXPECT_EQ(weapons().getTotalUpgradeKnifeFragCnt(), knives);
+}
+
+// A guide for a new player: each step is on screen from its start until the menu ends it.
+class NewPlayerGuide : public MenuGuide {
+public:
+    bool getIsPlayingBuyWeapon() override { return buyDone; }
+    bool getNowPlayingBuyWeapon() override { return buyOn; }
+    void startPlayingBuyWeapon(eng::Node*, int zOrder, Callback ended) override { start(buyOn, buyDone, zOrder, ended); }
+    void endPlayingBuyWeapon() override { end(buyOn); }
+    bool getIsPlayingGameStart() override { return startDone; }
+    bool getNowPlayingGameStart() override { return startOn; }
+    void startPlayingGameStart(eng::Node*, int zOrder, Callback ended) override { start(startOn, startDone, zOrder, ended); }
+    void endPlayingGameStart() override { end(startOn); }
+    bool getIsStageSelectAndStart() override { return selectDone; }
+    bool getNowSelectAndStart() override { return selectOn; }
+    void startStageSelectAndStart(eng::Node*, int zOrder, Callback ended) override {
+        start(selectOn, selectDone, zOrder, ended);
+    }
+    void endStageSelectAndStart() override { end(selectOn); }
+
+    bool buyDone = false, buyOn = false, startDone = false, startOn = false, selectDone = false, selectOn = false;
+    std::vector<int> zOrders;
+
+private:
+    void start(bool& on, bool& done, int zOrder, Callback ended) {
+        on = done = true;
+        zOrders.push_back(zOrder);
+        pending = std::move(ended);
+    }
+    void end(bool& on) {
+        on = false;
+        Callback call = std::move(pending);
+        if (call) call();
+    }
+    Callback pending;
+};
+
+TEST_F(MenuSceneTest, ANewPlayerIsGuidedFromTheUpgradeToTheStartAndTheStageSelect) {
+    NewPlayerGuide guide;
+    MenuGuide::bind(&guide);
+    build();
+    EXPECT_TRUE(guide.buyOn);
+    EXPECT_FALSE(menu->getShopBtn()->isEnabled());
+    EXPECT_FALSE(menu->getStartBtn()->isEnabled());
+    EXPECT_FALSE(menu->getSettingBtn()->isEnabled());
+    EXPECT_FALSE(menu->getListBoard()->getResetBtn()->isEnabled());
+    InfoBar* normal = menu->getListBoard()->getList(0)->getBars().front();
+    ASSERT_TRUE(normal->getUpgradeBtn()->isEnabled()) << "the upgrade stays usable";
+
+    tap(centreInWorld(normal->getUpgradeBtn()));
+    EXPECT_FALSE(guide.buyOn);
+    EXPECT_TRUE(guide.startOn) << "the start step follows";
+    EXPECT_TRUE(menu->getStartBtn()->isEnabled());
+    EXPECT_FALSE(menu->getShopBtn()->isEnabled());
+    EXPECT_FALSE(menu->getListBoard()->getTypeBtn(1)->isEnabled());
+
+    tap(centreInWorld(menu->getStartBtn()));
+    EXPECT_FALSE(guide.startOn);
+    EXPECT_TRUE(menu->getShopBtn()->isEnabled());
+    EXPECT_TRUE(menu->getListBoard()->getTypeBtn(1)->isEnabled());
+    EXPECT_TRUE(guide.selectOn);
+    auto popUps = findAll("StartPopUp");
+    ASSERT_EQ(popUps.size(), 1u);
+    auto* popUp = static_cast<StartPopUp*>(popUps.front());
+    EXPECT_FALSE(popUp->getXBtn()->isEnabled()) << "the pop-up must be used, not closed";
+    popUp->onStartBtn();
+    EXPECT_FALSE(guide.selectOn);
+    EXPECT_EQ(guide.zOrders, (std::vector<int>{1111, 1111, 4400}));
+    MenuGuide::bind(nullptr);
 }
 
 }  // namespace
