@@ -8,6 +8,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/RecordingRenderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "game/core/GameData.h"
 #include "ui/menu/BaseList.h"
@@ -76,6 +77,26 @@ void BM_MenuBuildToFirstFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MenuBuildToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// The first menu of a launch also reads every picture it shows from disk.
+void BM_MenuBuildToFirstFrameColdPictures(benchmark::State& state) {
+    LatePlayer player;
+    if (!player.ready()) return state.SkipWithError("no player database");
+    eng::Director& director = eng::Director::shared();
+    eng::RecordingRenderer renderer;
+    for (auto _ : state) {
+        state.PauseTiming();
+        director.reset();
+        eng::TextureCache::shared().removeAllTextures();
+        state.ResumeTiming();
+        director.runWithScene(MenuScene::createScene());
+        director.mainLoop(1.0f / 60);
+        renderer.clear();
+        director.drawScene(renderer);
+        benchmark::DoNotOptimize(renderer.quadCount());
+    }
+}
+BENCHMARK(BM_MenuBuildToFirstFrameColdPictures)->Unit(benchmark::kMillisecond);
 
 // The normal shuriken's bar after its payment was saved: the bar, its list's buttons, the money and
 // the power display.
