@@ -202,7 +202,9 @@ void GetNewWeaponUi::onOkBtn() {
     eng::RefPtr<GetNewWeaponUi> keepAlive(this);
     if (okFunc) okFunc();
     okBtn->setEnabled(false);
-    touchListener->setSwallowTouches(false);
+    // Touches pass to the menu from the next frame on, so a double tap on OK does not also press
+    // whatever lies beneath it.
+    scheduleOnce([this](float) { touchListener->setSwallowTouches(false); }, 0, "release");
     cleanAction();
 }
 

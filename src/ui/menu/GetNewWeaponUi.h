@@ -15,7 +15,8 @@ class Sprite;
 // The full-screen reveal of a newly unlocked weapon: the screen darkens, a banner and a thumbnail
 // frame slide in, the weapon's picture drops in with a shake, "NEW WEAPON!" stamps in under turning
 // light rays, and after 1.6 s an OK button appears. It swallows every touch until OK; OK runs the OK
-// function first (the menu may reveal the next weapon on top), then the reveal fades out and goes.
+// function first (the menu may reveal the next weapon on top), then the reveal fades out and goes,
+// letting touches through from the next frame.
 class GetNewWeaponUi : public eng::Node {
 public:
     using OkFunc = std::function<void()>;

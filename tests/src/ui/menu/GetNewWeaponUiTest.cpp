@@ -28,7 +28,8 @@ protected:
 
 TEST_F(GetNewWeaponUiTest, TheRevealBlocksEveryTapUntilItsOkButtonHasAppeared) {
     GetNewWeaponUi* ui = reveal(1, 15);
-    EXPECT_EQ(ui->getThumnail()->getTexture() != nullptr, true);
+    eng::RefPtr<GetNewWeaponUi> keep(ui);   // to see it leave its parent
+    EXPECT_NE(ui->getThumnail()->getTexture(), nullptr);
     int oks = 0;
     ui->setOkFunc([&] { ++oks; });
     const eng::Vec2 ok = {621, 400};
@@ -54,10 +55,10 @@ TEST_F(GetNewWeaponUiTest, TheRevealBlocksEveryTapUntilItsOkButtonHasAppeared) {
 
     tapTimes(centreInWorld(ui->getOkBtn()), 2);
     EXPECT_EQ(oks, 1) << "two taps in one frame: one OK";
-    EXPECT_EQ(touchesBeneath, 1) << "the second one already reaches the menu";
+    EXPECT_EQ(touchesBeneath, 0) << "nor does the second one press what lies beneath";
     step(0.15f);
     tap({100, 2000});
-    EXPECT_EQ(touchesBeneath, 2) << "touches pass while it fades";
+    EXPECT_EQ(touchesBeneath, 1) << "touches pass while it fades";
     step(0.2f);
     step(0);
     EXPECT_EQ(ui->getParent(), nullptr);

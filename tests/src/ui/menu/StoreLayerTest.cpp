@@ -153,6 +153,7 @@ TEST_F(StoreLayerTest, DoubleTapsInOneFrameOpenOneQuestionAndPayOnce) {
     tapTimes(centreInWorld(dialog()->getYesBtn()), 2);
     EXPECT_EQ(storedMoney(), "0,500,200");
     EXPECT_EQ(hostCallsWith("buy_knife1_use_gem_100"), 1);
+    EXPECT_EQ(dialog(), nullptr) << "the second tap opens no question on the offer beneath YES";
 }
 
 TEST_F(StoreLayerTest, APaymentTheDatabaseRefusesChangesNothing) {
