@@ -1,6 +1,5 @@
 #include "ui/menu/MenuScene.h"
 
-#include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/EaseExponentialInOut.h"
 #include "engine/actions/MoveBy.h"
