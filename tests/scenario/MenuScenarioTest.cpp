@@ -2,6 +2,11 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -289,6 +294,56 @@ TEST(MenuScenario, TheMenuOfANewAndOfALatePlayerOnEveryTabAndTheStageWheel) {
     for (const char* name : {"menu_first_launch.png", "menu_late_shuriken.png", "menu_late_etc.png",
                              "menu_late_knife.png", "menu_stage_wheel.png"})
         EXPECT_TRUE(std::filesystem::exists(std::string(SKIRMORA_BUILD_DIR "/screenshots/") + name)) << name;
+}
+
+}  // namespace
+
+namespace {
+
+// Starts the game on `script` and kills it (SIGKILL) after `delayMs` of real time, wherever it is.
+int runAndKillAfter(MenuScenario& game, const std::string& script, int delayMs) {
+    const std::string path = game.file("killed.txt");
+    std::ofstream(path) << MenuScenario::prelude() << script;
+    const std::string data = game.data.path();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int devNull = open("/dev/null", O_WRONLY);
+        dup2(devNull, 1);
+        dup2(devNull, 2);
+        execl(SKIRMORA_BINARY, SKIRMORA_BINARY, "--headless", "--data-dir", data.c_str(), "--script", path.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    usleep(static_cast<useconds_t>(delayMs) * 1000);
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFSIGNALED(status) ? WTERMSIG(status) : -1;
+}
+
+// Upgrades paid one after another, the game killed at arbitrary moments: whatever frame it dies in,
+// the fragments left plus the prices of the levels owned are what the player started with.
+TEST(MenuScenario, AGameKilledAtAnyMomentWhileUpgradingNeverLosesOrMakesFragments) {
+    MenuScenario game;
+    game.firstLaunch();
+    constexpr long long kStart = 50000000;   // more than every press below can spend
+    game.setPlayer("PLAYERSHURIKENFRAGCNT", kStart);
+    std::string script;
+    for (int i = 0; i < 1500; ++i) script += std::string("press ") + kUpgradeBtn + "\n";
+    script += "quit\n";
+    int kills = 0;
+    std::vector<long long> levels;
+    for (int delayMs : {300, 500, 700, 900, 1200}) {   // the first lands around the first presses
+        kills += runAndKillAfter(game, script, delayMs) == SIGKILL;
+        const long long level = game.weaponLevel(0);
+        levels.push_back(level);
+        long long spent = 0;
+        for (long long i = 0; i < level; ++i) spent += LevelDataUtil::getWeaponUpgradeFragCnt(0, static_cast<int>(i));
+        EXPECT_EQ(game.player("PLAYERSHURIKENFRAGCNT") + spent, kStart) << "killed after " << delayMs << " ms at level " << level;
+    }
+    EXPECT_EQ(kills, 5) << "every run should have been killed before its script ended";
+    EXPECT_TRUE(std::is_sorted(levels.begin(), levels.end()) && levels.back() > 0)
+        << "the kills should have come while upgrading: " << testing::PrintToString(levels);
 }
 
 }  // namespace

@@ -37,12 +37,13 @@ public:
     }
 
     std::string dbPath() const { return data.file("UserData.sqlite"); }
-    // The first column of the first row, as text ("<none>" without a row).
+    // The first column of the first row, as text ("<none>" without a row). Read-write, so that the
+    // journal a killed game left behind is rolled back first, as the next launch would.
     std::string sql(const std::string& text) const {
         sqlite3* db = nullptr;
         sqlite3_stmt* stmt = nullptr;
         std::string result = "<none>";
-        if (sqlite3_open_v2(dbPath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        if (sqlite3_open_v2(dbPath().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
             sqlite3_prepare_v2(db, text.c_str(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
             const unsigned char* value = sqlite3_column_text(stmt, 0);
             result = value ? reinterpret_cast<const char*>(value) : "<null>";
