@@ -130,8 +130,12 @@ TEST_F(StageSelectBoardTest, AFinishedGameEndsTheWheelAtTheFinalStageAndReadsCle
     EXPECT_EQ(stages.rbegin()->first, 5011) << "nothing beyond";
     for (int i = 0; i < 7; ++i) {
         const int stage = board()->getSlotStages()[i];
-        if (stage == 5001) EXPECT_EQ(board()->getSlotLabels()[i]->getString(), "FINAL STAGE");
-        if (stage == 5011) EXPECT_EQ(board()->getSlotLabels()[i]->getString(), "COMING SOON");
+        if (stage == 5001) {
+            EXPECT_EQ(board()->getSlotLabels()[i]->getString(), "FINAL STAGE");
+        }
+        if (stage == 5011) {
+            EXPECT_EQ(board()->getSlotLabels()[i]->getString(), "COMING SOON");
+        }
     }
     EXPECT_EQ(turn(2), 5001);
     EXPECT_EQ(popUp->getProgress()->getRateLabel()->getString(), "CLEAR!");
