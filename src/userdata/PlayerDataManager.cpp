@@ -42,6 +42,6 @@ void PlayerDataManager::saveData() {
     for (const Row* row : kRows) kTable.save(*this, *row);
 }
 
-void PlayerDataManager::addToBatch(UserDataBatch& batch) const {
+void PlayerDataManager::addRowsTo(UserDataBatch& batch) const {
     for (const Row* row : kRows) batch.setPlayerData(row->row.name, (this->*row->field).getData());
 }

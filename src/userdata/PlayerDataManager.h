@@ -23,9 +23,7 @@ public:
     void saveGemCntData();
     void saveMaxStageData();
     void saveData();   // the four saves in field order
-    // The four rows with their values in memory, to be written together with others in one
-    // transaction (UserData::saveTogether).
-    void addToBatch(UserDataBatch& batch) const;
+    void addRowsTo(UserDataBatch& batch) const;   // every value, for a save together with other tables
 
     ruvex_int shurikenFragCnt{0};
     ruvex_int knifeFragCnt{0};

@@ -35,7 +35,7 @@
 #include "ui/ingame/GetItemPlusLabel.h"
 #include "ui/style/UiStyle.h"
 #include "ui/widgets/WidgetUtils.h"
-#include "userdata/UserData.h"
+#include "userdata/DataTransaction.h"
 #include "userdata/UserDataDirector.h"
 
 namespace {
@@ -103,12 +103,9 @@ void EndScreenLayer::payRewards(int firstStage, int lastStage) {
 bool EndScreenLayer::saveTogether(const std::function<void(PlayerDataManager&)>& change, const char* what) {
     PlayerDataManager* player = playerData();
     if (!player) return false;
-    const PlayerDataManager before = *player;
+    DataTransaction transaction;
     change(*player);
-    UserDataBatch batch;
-    player->addToBatch(batch);
-    if (UserData::getInstance()->saveTogether(batch)) return true;
-    *player = before;
+    if (transaction.commit()) return true;
     eng::log(eng::LogLevel::Error, "end screen: could not save %s; taken back", what);
     if (eng::Label* notice = StaticUtils::showMessage("NOT SAVED", this, {visibleSize.width / 2, visibleSize.height / 2},
                                                       {0, 100}, 100, 1000))
