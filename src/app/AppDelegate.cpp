@@ -2,6 +2,7 @@
 
 #include "app/AppSceneFlow.h"
 #include "app/LaunchOptions.h"
+#include "platform/host/DesktopHost.h"
 #include "engine/app/Application.h"
 #include "engine/base/Log.h"
 #include "engine/platform/SettingsStore.h"
@@ -39,6 +40,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
         eng::log(eng::LogLevel::Error, "%s", error.c_str());
         return false;
     }
+    // Links open in the user's browser only when there is a window to come back to.
+    DesktopHost::setOpensLinks(!eng::Application::shared().options().headless);
     // The run record first: the dump's sections follow the order their owners came up in.
     GameData* gameData = GameData::getInstance();
     if (!UserDataDirector::getInstance()->init()) return false;
