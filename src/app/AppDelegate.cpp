@@ -2,6 +2,12 @@
 
 #include "app/AppSceneFlow.h"
 #include "app/LaunchOptions.h"
+#include "app/SplashLayer.h"
+#include "modules/crossmarketing/CrossMarketing.h"
+#include "modules/userprivacy/UserPrivacySettings.h"
+#include "platform/CrossPromotion.h"
+#include "platform/PrivacySettings.h"
+#include "platform/StartupSplash.h"
 #include "platform/host/DesktopHost.h"
 #include "engine/app/Application.h"
 #include "engine/base/Log.h"
@@ -54,6 +60,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     static AppSceneFlow sceneFlow;
     SceneFlow::bind(&sceneFlow);
+    bindModules();
 
     if (const std::optional<int> runStage = LaunchOptions::shared().runStage) {
         // A run chosen on the command line: no menu, no guided first run (nothing is saved for it).
@@ -66,6 +73,19 @@ bool AppDelegate::applicationDidFinishLaunching() {
     }
     eng::Director::shared().runWithScene(MenuScene::createScene());
     return true;
+}
+
+void AppDelegate::bindModules() {
+    static UserPrivacySettings privacySettings;
+    PrivacySettings::bind(&privacySettings);
+    CrossPromotion::bindLogin([] { CrossMarketing::loginCrossmarketing(); });
+    StartupSplash::bind([](std::function<void()> handOver) -> eng::Node* {
+        SplashLayer* splash = SplashLayer::create();
+        if (!splash) return nullptr;
+        splash->setCleanCallBack(std::move(handOver));
+        splash->startCountdown();
+        return splash;
+    });
 }
 
 void AppDelegate::applicationDidEnterBackground() {
