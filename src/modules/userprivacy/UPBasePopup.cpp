@@ -62,6 +62,9 @@ void UPBasePopup::initButton(float y) {
         onRight();
         offPopup();
     });
+    // Named for scripts: "UPAgreementPopup.left" and so on.
+    leftButton->setName(std::string(className()) + ".left");
+    rightButton->setName(std::string(className()) + ".right");
     leftButton->setPosition(-180, y);
     rightButton->setPosition(180, y);
     menu = eng::Menu::createWithArray({leftButton, rightButton});

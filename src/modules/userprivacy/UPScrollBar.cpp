@@ -53,8 +53,10 @@ void UPScrollBar::onEnter() {
 
 float UPScrollBar::getThumbHeight() const {
     if (innerHeight <= 0) return trackHeight;
-    // The visible share of the text, bounded: at least its two caps, at most the whole track.
-    return std::clamp(trackHeight * trackHeight / innerHeight, std::min(2 * capHeight, trackHeight), trackHeight);
+    // The visible share of the text, bounded: long enough to grab (and never shorter than its two
+    // caps), at most the whole track.
+    float shortest = std::min(std::max(2 * capHeight, kShortestThumb), trackHeight);
+    return std::clamp(trackHeight * trackHeight / innerHeight, shortest, trackHeight);
 }
 
 float UPScrollBar::travel() const {

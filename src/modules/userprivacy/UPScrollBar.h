@@ -8,7 +8,7 @@ class ScrollView;
 }
 
 // The policy box's own scroll bar: a track the scroll view's height less 5, and a thumb whose height
-// is the visible share of the text, never shorter than its two caps and never taller than the track.
+// is the visible share of the text, never shorter than 90 points and never taller than the track.
 // The thumb follows the scroll view every frame; dragging it (a touch within 50 points of it) scrolls
 // the text, stopping at either end. When the whole text fits, the thumb fills the track and the bar
 // takes no touches.
@@ -16,6 +16,7 @@ class UPScrollBar : public eng::Node {
 public:
     static constexpr float kWidth = 43;
     static constexpr float kTouchMargin = 50;
+    static constexpr float kShortestThumb = 90;
 
     static UPScrollBar* create(eng::ScrollView* view);   // autoreleased
 
