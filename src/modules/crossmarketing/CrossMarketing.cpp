@@ -118,14 +118,17 @@ void CrossMarketing::dataSave(const std::string& content, const std::string& nam
     }
 }
 
+std::string CrossMarketing::uuidFromFile(const std::string& content) {
+    return CMHttpResponse::isUsableUuid(content) ? content : "";
+}
+
 std::string CrossMarketing::storedUuid() {
     std::string content = dataLoad(kUuidFile);
-    if (content.empty()) return "";
-    if (!CMHttpResponse::isUsableUuid(content)) {
+    std::string uuid = uuidFromFile(content);
+    if (uuid.empty() && !content.empty()) {
         eng::logOnce(eng::LogLevel::Warning, kUuidFile, "cross-promotion: cmfile.cm holds no usable identifier");
-        return "";
     }
-    return content;
+    return uuid;
 }
 
 void CrossMarketing::responceInstallLogging(bool success, const std::vector<uint8_t>& body) {

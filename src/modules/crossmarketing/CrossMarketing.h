@@ -29,6 +29,8 @@ public:
     static void dataSave(const std::string& content, const std::string& name);
     // The identifier in "cmfile.cm" when the file holds a usable one, else "".
     static std::string storedUuid();
+    // The same, from the file's bytes.
+    static std::string uuidFromFile(const std::string& content);
 
     static void responceInstallLogging(bool success, const std::vector<uint8_t>& body);
     static void responceAccessLogging(bool success, const std::vector<uint8_t>& body);

@@ -52,7 +52,7 @@ void UPScrollBar::onEnter() {
 }
 
 float UPScrollBar::getThumbHeight() const {
-    if (innerHeight <= 0) return trackHeight;
+    if (innerHeight <= scrollView->getViewSize().height) return trackHeight;   // all of it shows
     // The visible share of the text, bounded: long enough to grab (and never shorter than its two
     // caps), at most the whole track.
     float shortest = std::min(std::max(2 * capHeight, kShortestThumb), trackHeight);
@@ -60,8 +60,6 @@ float UPScrollBar::getThumbHeight() const {
 }
 
 float UPScrollBar::travel() const {
-    // A text that fits its view leaves nothing to scroll, whatever the thumb's height.
-    if (innerHeight <= scrollView->getViewSize().height) return 0;
     return std::max(trackHeight - getThumbHeight(), 0.0f);
 }
 
