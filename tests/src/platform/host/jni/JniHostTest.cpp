@@ -14,6 +14,8 @@
 #include "platform/host/GSCommunicator.h"
 #include "platform/host/SupersonicCommunicator.h"
 #include "platform/host/jni/JniString.h"
+#include "modules/crossmarketing/CMDeviceCommunicator.h"
+#include "modules/userprivacy/UPDeviceCommunicator.h"
 
 namespace {
 
@@ -123,6 +125,30 @@ TEST_F(JniHostTest, EveryGameHostCallReachesItsJavaMethodWithItsArguments) {
     EXPECT_FALSE(env->ExceptionCheck());
 }
 
+TEST_F(JniHostTest, TheConsentAndCrossPromotionCallsReachTheirClassesAndReadTheirAnswers) {
+    answer("UserPrivacy.getCountryCode", u"DE");
+    answer("isAdid", u"true");
+    EXPECT_EQ(UPDeviceCommunicator::getCountry(), "DE");
+    EXPECT_TRUE(UPDeviceCommunicator::isADID());
+    UPDeviceCommunicator::getADID();
+    UPDeviceCommunicator::openSettingView();
+
+    answer("CrossMarketing.getCountryCode", u"");
+    answer("getDeviceUniqueID", u"0f0e-device");
+    answer("getReferrerData", u"utm_source=play&utm_medium=organic");
+    EXPECT_EQ(CMDeviceCommunicator::getCountryCode(), "ZZ") << "an empty code reads ZZ";
+    EXPECT_EQ(CMDeviceCommunicator::getDeviceUniqueID(), "0f0e-device");
+    EXPECT_EQ(CMDeviceCommunicator::getAndroidReferrer(), "utm_source=play&utm_medium=organic");
+    answer("CrossMarketing.getCountryCode", u"SE");
+    answer("getDeviceUniqueID", nullptr);
+    EXPECT_EQ(CMDeviceCommunicator::getCountryCode(), "SE");
+    EXPECT_EQ(CMDeviceCommunicator::getDeviceUniqueID(), "") << "a null answer stays empty: no install report";
+    EXPECT_EQ(take(),
+              "UserPrivacy.getCountryCode()\nisAdid()\ngetAdid()\nopenSettingView()\n"
+              "CrossMarketing.getCountryCode()\ngetDeviceUniqueID()\ngetReferrerData()\n"
+              "CrossMarketing.getCountryCode()\ngetDeviceUniqueID()");
+}
+
 TEST_F(JniHostTest, StringAndBooleanAnswersComeBackAndANullStringReadsEmpty) {
     HostBackend& host = HostBackend::shared();
     answer("UserPrivacy.getCountryCode", u"FR");
@@ -204,6 +230,7 @@ TEST_F(JniHostTest, AnExceptionInsideTheJavaMethodIsClearedAndTheNextCallWorks) 
               "");
     EXPECT_FALSE(env->ExceptionCheck());
     answer("goUrlLink.throw", nullptr);
+    answer("UserPrivacy.getCountryCode.throw", nullptr);
     DeviceCommunicator::goUrlLink("https://example.com/2");
     EXPECT_EQ(take(), "goUrlLink(https://example.com/1)\nUserPrivacy.getCountryCode()\ngoUrlLink(https://example.com/2)");
 }
