@@ -14,6 +14,7 @@
 #include "platform/host/AnalyticsCommunicator.h"
 #include "platform/host/GSCommunicator.h"
 #include "platform/host/SupersonicCommunicator.h"
+#include "tutorial/TutoManager.h"
 
 namespace {
 
@@ -44,6 +45,8 @@ void SplashLayer::dataInit() {
 void SplashLayer::gameDataInit() {
     // Every later menu of this launch builds at once.
     GameData::getInstance()->isShowSplash = false;
+    // The guidance exists before the first menu builds.
+    TutoManager::getInstance();
 }
 
 void SplashLayer::thirdDataInit() {
