@@ -81,12 +81,15 @@ TEST_P(ConsentLaunchTest, FirstAndLaterLaunchSendExactlyTheseRequests) {
     ASSERT_EQ(r1.status, 0) << r1.err;
     std::string device = readWholeFile(data.file("host-device-id"));
     ASSERT_EQ(device.size(), 36u);
+    const std::string referrer = "/v3/l/20170412/inst-1/r?referrer=utm_source%3Dads%26x%3D1";
     std::vector<std::string> sent = targets(server);
-    ASSERT_EQ(sent.size(), 4u) << testing::PrintToString(sent);
+    ASSERT_EQ(sent.size(), 5u) << testing::PrintToString(sent);
     EXPECT_EQ(sent[0], "/dev/v3/privacyPolicy/?gameId=20170412&cc=" + country + "&version=0");
     EXPECT_EQ(sent[1], "/v3/l/20170412/i/android/" + country + "/" + device);
-    EXPECT_THAT(std::vector<std::string>(sent.begin() + 2, sent.end()),
-                UnorderedElementsAre("/v3/l/20170412/inst-1/a", "/v3/l/20170412/inst-1/r?referrer=utm_source%3Dads%26x%3D1"));
+    // The access and referrer reports leave in one frame; they may arrive either way round.
+    EXPECT_THAT(std::vector<std::string>(sent.begin() + 2, sent.begin() + 4),
+                UnorderedElementsAre("/v3/l/20170412/inst-1/a", referrer));
+    EXPECT_EQ(sent[4], referrer) << "the menu's login, 1 s later, reports the referrer again";
     rapidjson::Document d1 = dump("first.json");
     ASSERT_TRUE(d1.IsObject() && d1["state"].HasMember("consent")) << readWholeFile(work.file("first.json"));
     EXPECT_EQ(d1["state"]["consent"]["result"].GetInt(), c.listed ? 2 : 1);
@@ -99,13 +102,15 @@ TEST_P(ConsentLaunchTest, FirstAndLaterLaunchSendExactlyTheseRequests) {
     EXPECT_EQ(hostLog.find(device), std::string::npos) << "the device identifier never reaches the host log";
     EXPECT_THAT(hostLog, HasSubstr("\"loadInterstitialAd\""));
 
-    // Later launch: the held version, the result 0 or 1 at once, one access report.
-    GameRun r2 = run("wait 8\ndump @later.json\nquit\n", conf);
+    // Later launch: the held version, the result 0 or 1 at once, one access report, then the menu's
+    // login with the referrer only.
+    GameRun r2 = run("wait 8.5\ndump @later.json\nquit\n", conf);
     ASSERT_EQ(r2.status, 0) << r2.err;
     sent = targets(server);
-    ASSERT_EQ(sent.size(), 6u) << testing::PrintToString(sent);
-    EXPECT_EQ(sent[4], "/dev/v3/privacyPolicy/?gameId=20170412&cc=" + country + "&version=1");
-    EXPECT_EQ(sent[5], "/v3/l/20170412/inst-1/a");
+    ASSERT_EQ(sent.size(), 8u) << testing::PrintToString(sent);
+    EXPECT_EQ(sent[5], "/dev/v3/privacyPolicy/?gameId=20170412&cc=" + country + "&version=1");
+    EXPECT_EQ(sent[6], "/v3/l/20170412/inst-1/a");
+    EXPECT_EQ(sent[7], referrer);
     rapidjson::Document d2 = dump("later.json");
     EXPECT_EQ(d2["state"]["consent"]["result"].GetInt(), c.listed ? 0 : 1);
     EXPECT_THAT(assetProblems(r1.err + r2.err), testing::IsEmpty());
