@@ -12,6 +12,7 @@
 #include "engine/automation/ScriptRunner.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/nodes/MenuFocus.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/SettingsStore.h"
@@ -47,6 +48,8 @@ int Application::run(int argc, const char* const* argv, AppInfo info, AppDelegat
 
     // Services that run every frame, paused or not: answers of the network, and the settings file
     // written before the next frame starts so a killed game loses nothing.
+    // Keys and pads move a focus ring over the menus and press buttons as taps.
+    MenuFocus::shared().install();
     Director::shared().addFrameStartHook([] {
         HttpClient::shared().poll();
         SettingsStore::shared().flushIfDirty();
