@@ -4,8 +4,12 @@
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
+#include <fstream>
+
+#include "engine/platform/StateDump.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 
 namespace eng {
 
@@ -89,6 +93,17 @@ std::string dumpSceneJson(Node* root, const std::string& state) {
     else w.Null();
     w.EndObject();
     return std::string(buffer.GetString(), buffer.GetSize()) + "\n";
+}
+
+bool writeDumpFile(const std::string& path, std::string& error) {
+    std::string json = dumpSceneJson(Director::shared().runningScene(), StateDump::json());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (out) out << json;
+    if (!out || !out.flush()) {
+        error = "cannot write dump file \"" + path + "\"";
+        return false;
+    }
+    return true;
 }
 
 Node* findPressable(Node* root, const std::string& name) {

@@ -1,12 +1,10 @@
 #include "engine/automation/ScriptRunner.h"
 
 #include <cmath>
-#include <fstream>
 
 #include "engine/automation/SceneDump.h"
 #include "engine/input/Controls.h"
 #include "engine/nodes/MenuFocus.h"
-#include "engine/platform/StateDump.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -26,11 +24,8 @@ bool ScriptRunner::fail(const ScriptCommand& command, const std::string& problem
 }
 
 bool ScriptRunner::writeDump(const ScriptCommand& command, std::string& error) {
-    std::string json = dumpSceneJson(Director::shared().runningScene(), StateDump::json());
-    std::ofstream out(command.text, std::ios::binary | std::ios::trunc);
-    if (out) out << json;
-    if (!out || !out.flush()) return fail(command, "cannot write dump file \"" + command.text + "\"", error);
-    return true;
+    std::string problem;
+    return writeDumpFile(command.text, problem) || fail(command, problem, error);
 }
 
 ScriptRunner::Status ScriptRunner::beforeFrame(std::string& error) {

@@ -44,6 +44,7 @@ public:
     void queueUp(Control control) { queue_.push_back({Event::Up, control, 0}); }
     void queueAxis(float value);
     const std::vector<Event>& queued() const { return queue_; }
+    void dropQueued() { queue_.clear(); }
     void dispatchQueued();
 
     float horizontal() const;

@@ -7,8 +7,10 @@
 
 #include "engine/base/Random.h"
 #include "engine/scene/Director.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/scene/Scene.h"
 #include "game/core/GameData.h"
+#include "userdata/UserData.h"
 #include "userdata/UserDataDirector.h"
 
 eng::AppInfo AppDelegate::appInfo() {
@@ -19,6 +21,9 @@ eng::AppInfo AppDelegate::appInfo() {
     info.settingsBanner = "Skirmora settings, written by the game";
     info.userAgent = "skirmora";
     info.options = LaunchOptions::declare();
+    info.version = kVersion;
+    // What a replay carries of the player: the database and the key-value settings.
+    info.stateFiles = {UserData::kFileName, eng::SettingsStore::kFileName};
     return info;
 }
 

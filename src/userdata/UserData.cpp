@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr const char* kFileName = "UserData.sqlite";
 constexpr const char* kWeaponTable = "WEAPONDATATABLE";
 constexpr int kWeaponRowCnt = WeaponStaticUtils::kOwnedWeaponTypeCnt;
 
