@@ -63,7 +63,8 @@ public:
 
     bool run(Replay& out) {
         std::string line;
-        if (!next(line) || !header(line, out)) return false;
+        if (!next(line)) { lineNo_ = 1; return fail("not a replay: the file is empty"); }
+        if (!header(line, out)) return false;
         std::vector<std::string> w;
         if (!expect("version", 2, w)) return false;
         out.version = w[1];
@@ -213,10 +214,10 @@ private:
     bool end(const std::vector<std::string>& w, const Replay::Frame& pending, const Replay& out) {
         size_t count = 0;
         if (w.size() != 2 || !parseWhole<size_t>(w[1], 0, SIZE_MAX / 2, count)) return fail("the end is \"end FRAMES\"");
-        if (count != out.frames.size())
-            return fail("the end counts " + w[1] + " frames but the replay has " + std::to_string(out.frames.size()));
         if (!pending.touches.empty() || !pending.controls.empty() || !pending.answers.empty() || pending.clock)
             return fail("input after the last frame");
+        if (count != out.frames.size())
+            return fail("the end counts " + w[1] + " frames but the replay has " + std::to_string(out.frames.size()));
         if (cutShort_) return fail("the end line has no line break");
         if (at_ < text_.size()) { ++lineNo_; return fail("text after the end line"); }
         return true;
