@@ -74,6 +74,14 @@ int Application::run(int argc, const char* const* argv, AppInfo info, AppDelegat
     }
     FileUtils::shared().setWritablePath(options_.dataDir);
     FileUtils::shared().setAssetRoot(options_.assetRoot);
+    // Said once at start, so a copied or moved program shows which files it plays with.
+    const std::string& assets = FileUtils::shared().getAssetRoot();
+    if (!FileUtils::shared().isDirectoryExist(assets)) {
+        log(LogLevel::Error, "%s\"%s\" is not a directory of assets", options_.assetRoot.empty() ? "" : "--assets: ",
+            assets.c_str());
+        return 1;
+    }
+    log(LogLevel::Info, "assets from %s", assets.c_str());
     if (player_ && !player_->restore(error)) {
         log(LogLevel::Error, "%s", error.c_str());
         removeScratchDirectory();
@@ -176,9 +184,12 @@ int Application::finish(int status) {
 int Application::loop(AppDelegate& delegate) {
     std::unique_ptr<ScriptRunner> script;
     if (!options_.script.empty()) {
-        auto text = FileUtils::shared().readText(options_.script);
+        std::string readError;
+        auto text = FileUtils::shared().readText(options_.script, &readError);
         if (!text) {
-            log(LogLevel::Error, "cannot read script \"%s\"", options_.script.c_str());
+            if (readError.empty()) readError = "cannot read script \"" + options_.script + "\"";
+            else readError = "script: " + readError;
+            log(LogLevel::Error, "%s", readError.c_str());
             return 2;
         }
         std::vector<ScriptCommand> commands;

@@ -36,11 +36,14 @@ bool parseSeed(const std::string& text, uint32_t& out) {
     return true;
 }
 
+// Finer steps would take longer than anyone waits for a second of game time (and 1e-46 is a float 0).
+constexpr double kMinStep = 0.0001;
+
 bool parseStep(const std::string& text, float& out) {
     errno = 0;
     char* end = nullptr;
     double value = std::strtod(text.c_str(), &end);
-    if (errno || text.empty() || *end || !std::isfinite(value) || value <= 0 || value > 1) return false;
+    if (errno || text.empty() || *end || !std::isfinite(value) || value < kMinStep || value > 1) return false;
     out = static_cast<float>(value);
     return true;
 }
@@ -81,7 +84,7 @@ bool parseCommandLine(int argc, const char* const* argv, AppOptions& options, st
             options.seed = seed;
         } else if (arg == "--step") {
             if (!value(text)) return false;
-            if (!parseStep(text, options.step)) { error = "--step: \"" + text + "\" is not a number of seconds above 0 and at most 1"; return false; }
+            if (!parseStep(text, options.step)) { error = "--step: \"" + text + "\" is not a number of seconds from 0.0001 to 1"; return false; }
         } else if (const AppOption* own = findOption(programOptions, arg)) {
             if (!own->argument.empty() && !value(text)) return false;
             std::string problem = own->parse ? own->parse(text) : std::string();
@@ -91,6 +94,11 @@ bool parseCommandLine(int argc, const char* const* argv, AppOptions& options, st
             error = "unknown argument \"" + std::string(arg) + "\"";
             return false;
         }
+    }
+    // A headless run ends with its script or its replay; without one it would spin for ever, unseen.
+    if (options.headless && options.script.empty() && options.replay.empty() && !options.help) {
+        error = "--headless needs --script FILE";
+        return false;
     }
     // A replay brings its own input, seed and options; mixing in others would not replay the game.
     if (!options.replay.empty()) {

@@ -19,7 +19,7 @@ struct AppOptions {
     std::string configFile;         // "" = the settings file shipped with the game
     std::optional<uint32_t> seed;
     float step = 1.0f / 60.0f;      // fixed frame time when headless
-    std::string script;
+    std::string script;             // required with --headless, unless replaying
     std::string screenshot;         // written when the program ends
     std::string dump;               // the dump (as the script's `dump`), written when the program ends
     std::string record;             // the replay of this game, written when the program ends

@@ -81,6 +81,12 @@ public:
             return false;
         }
         videoStarted_ = true;
+        // Without a display SDL falls back to drivers that draw nowhere: the game would run unseen.
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (driver == "offscreen" || driver == "dummy") {
+            error = "no display (SDL offers only its \"" + driver + "\" video driver)";
+            return false;
+        }
         SDL_GL_SetAttribute(SDL_GL_RED_SIZE, options.redBits);
         SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, options.greenBits);
         SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, options.blueBits);

@@ -4,8 +4,7 @@
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
-#include <fstream>
-
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/StateDump.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
@@ -97,13 +96,13 @@ std::string dumpSceneJson(Node* root, const std::string& state) {
 
 bool writeDumpFile(const std::string& path, std::string& error) {
     std::string json = dumpSceneJson(Director::shared().runningScene(), StateDump::json());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (out) out << json;
-    if (!out || !out.flush()) {
-        error = "cannot write dump file \"" + path + "\"";
-        return false;
-    }
-    return true;
+    // Whole or not at all, so a check never reads half a dump; the reason comes after the path.
+    std::string problem;
+    if (FileUtils::shared().writeFile(path, json, &problem)) return true;
+    const std::string prefix = "cannot write \"" + path + "\": ";
+    if (problem.rfind(prefix, 0) == 0) problem.erase(0, prefix.size());
+    error = "cannot write dump file \"" + path + "\": " + problem;
+    return false;
 }
 
 Node* findPressable(Node* root, const std::string& name) {

@@ -73,7 +73,8 @@ ScriptRunner::Status ScriptRunner::beforeFrame(std::string& error) {
                 drag_.active = true;
                 drag_.from = {c.numbers[0], c.numbers[1]};
                 drag_.to = {c.numbers[2], c.numbers[3]};
-                drag_.frames = std::max(1, static_cast<int>(std::lround(c.numbers[4] / step_)));
+                // In 64 bits: the longest drag at the finest step is far more frames than an int holds.
+                drag_.frames = std::max(1LL, std::llround(static_cast<double>(c.numbers[4]) / step_));
                 drag_.done = 0;
                 touches.queueBegan(drag_.from);
                 break;

@@ -37,7 +37,7 @@ private:
     double waitLeft_ = 0;
     long framesLeft_ = 0;
     std::optional<Control> held_;   // hold: released when its time is up
-    struct Drag { bool active = false; Vec2 from, to; int frames = 0, done = 0; } drag_;
+    struct Drag { bool active = false; Vec2 from, to; long long frames = 0, done = 0; } drag_;
     Screenshotter screenshotter_;
 };
 

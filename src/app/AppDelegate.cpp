@@ -1,15 +1,17 @@
 #include "app/AppDelegate.h"
 
+#include "app/AppSceneFlow.h"
 #include "app/LaunchOptions.h"
-#include "platform/GameSettings.h"
-#include "engine/base/Log.h"
 #include "engine/app/Application.h"
-
-#include "engine/base/Random.h"
-#include "engine/scene/Director.h"
+#include "engine/base/Log.h"
 #include "engine/platform/SettingsStore.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/Director.h"
 #include "game/core/GameData.h"
+#include "game/scene/GameScene.h"
+#include "platform/GameSettings.h"
+#include "platform/SoundManager.h"
+#include "tutorial/TutoManager.h"
+#include "ui/menu/MenuScene.h"
 #include "userdata/UserData.h"
 #include "userdata/UserDataDirector.h"
 
@@ -33,14 +35,6 @@ void AppDelegate::initContextAttributes(eng::WindowOptions& options) {
     options.stencilBits = 8;
 }
 
-int AppDelegate::drawBgTheme() {
-    // 4294967295 is redrawn so that the five themes split the remaining values evenly.
-    uint32_t value;
-    do value = eng::Random::shared().next();
-    while (value == 4294967295u);
-    return static_cast<int>(value / 858993459u) + 1;
-}
-
 bool AppDelegate::applicationDidFinishLaunching() {
     // The design resolution (1242 × 2208, show-all), the 60 fps frame interval and the screen kept on
     // are the shell's own settings.
@@ -52,18 +46,34 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // The run record first: the dump's sections follow the order their owners came up in.
     GameData* gameData = GameData::getInstance();
     if (!UserDataDirector::getInstance()->init()) return false;
+    SoundManager::registerDumpSection();
 
-    gameData->bgThemeNum = drawBgTheme();
+    gameData->bgThemeNum = GameData::drawBgTheme();
     gameData->isShowSplash = true;
 
-    SystemUserDataManager* system = UserDataDirector::getInstance()->getSystemDataMng();
-    system->setRunCnt(system->getRunCnt() + 1);
-    system->saveRunCntData();
+    UserDataDirector::getInstance()->countLaunch();
 
-    eng::Director::shared().runWithScene(eng::Scene::create());
+    static AppSceneFlow sceneFlow;
+    SceneFlow::bind(&sceneFlow);
+
+    if (const std::optional<int> runStage = LaunchOptions::shared().runStage) {
+        // A run chosen on the command line: no menu, no guided first run (nothing is saved for it).
+        gameData->stageNum = *runStage;
+        TutoManager::getInstance()->setIsFirstGame(true);
+        eng::Scene* run = GameScene::createScene();
+        if (!run) return false;
+        eng::Director::shared().runWithScene(run);
+        return true;
+    }
+    eng::Director::shared().runWithScene(MenuScene::createScene());
     return true;
 }
 
-void AppDelegate::applicationDidEnterBackground() { eng::Director::shared().stopMainLoop(); }
+void AppDelegate::applicationDidEnterBackground() {
+    eng::Director::shared().stopMainLoop();
+    // No frame runs while in the background, so the frame-start write would wait until the return,
+    // or never come if the system ends the game meanwhile.
+    eng::SettingsStore::shared().flush();
+}
 
 void AppDelegate::applicationWillEnterForeground() { eng::Director::shared().startMainLoop(); }

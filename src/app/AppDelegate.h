@@ -3,7 +3,7 @@
 #include "engine/platform/AppInfo.h"
 
 // The game's answers to the application shell: display settings, the launch sequence, and the
-// background and foreground hooks. Holds no state.
+// background and foreground hooks. With --run N the launch goes straight into a run at stage N.
 class AppDelegate : public eng::AppDelegate {
 public:
     static constexpr const char* kVersion = "0.1.0";    // replays play back only in the version that made them
@@ -15,7 +15,4 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
-
-    // The background theme of the next menu and run: 1 to 5 from the shared random engine.
-    static int drawBgTheme();
 };

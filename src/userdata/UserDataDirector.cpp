@@ -1,5 +1,7 @@
 #include "userdata/UserDataDirector.h"
 
+#include <climits>
+
 #include "engine/platform/StateDump.h"
 #include "userdata/UserData.h"
 
@@ -31,10 +33,21 @@ bool UserDataDirector::init() {
     weaponDataMng->init();
     playerDataManager->init();
     etcDataManager->init();
-    // The launch count is raised after this, so the gift comes once.
-    if (systemDataMng->getRunCnt() == 0) playerDataManager->sumShurikenFragCnt(kFirstLaunchShurikenFrags, true);
+    // The gift is saved by countLaunch, together with the count that says it was given.
+    firstLaunchGift = systemDataMng->getRunCnt() == 0;
+    if (firstLaunchGift) playerDataManager->sumShurikenFragCnt(kFirstLaunchShurikenFrags, false);
     registerDumpSections();
     return true;
+}
+
+bool UserDataDirector::countLaunch() {
+    const int runCnt = systemDataMng->getRunCnt();
+    systemDataMng->setRunCnt(runCnt < INT_MAX ? runCnt + 1 : INT_MAX);
+    UserDataBatch batch;
+    batch.setSystemData(UserDataRows::kRunCnt.name, systemDataMng->getRunCnt());
+    if (firstLaunchGift) batch.setPlayerData(UserDataRows::kShurikenFragCnt.name, playerDataManager->shurikenFragCnt.getData());
+    firstLaunchGift = false;
+    return UserData::getInstance()->saveTogether(batch);
 }
 
 // The writers look the managers up at every dump, so a section is left out while its manager is unset.

@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(ProgramOptionsTest, ValuesReachTheirParserAndCanBeReadBack) {
-    ASSERT_TRUE(parse({"--headless", "--level", "4", "--fast"})) << error;
+    ASSERT_TRUE(parse({"--headless", "--script", "s.txt", "--level", "4", "--fast"})) << error;
     EXPECT_TRUE(options.headless);
     EXPECT_EQ(level, "4");
     EXPECT_EQ(options.programOptions.at("--level"), "4");

@@ -17,6 +17,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/platform/StateDump.h"
 #include "engine/scene/Node.h"
+#include "support/FileSizeLimit.h"
 #include "support/SceneFixture.h"
 
 using namespace eng;
@@ -51,11 +52,53 @@ INSTANTIATE_TEST_SUITE_P(
                       // count that overflows.
                       BadLine{"wait 1e39\n", "line 1: \"1e39\" is not a number"},
                       BadLine{"frames 1e30\n", "line 1: frames takes a whole number from 0 to 16777216"},
+                      // Checked before rounding to a float, which would make it 16777216.
+                      BadLine{"frames 16777217\n", "line 1: frames takes a whole number from 0 to 16777216"},
+                      // Waits and drags a float step can no longer count down, or whose frame count
+                      // overflows to one frame.
+                      BadLine{"wait 1e17\n", "line 1: wait takes at most 1000000 seconds"},
+                      BadLine{"drag 0 0 10 10 35791395\n", "line 1: drag takes at most 1000000 seconds"},
                       BadLine{"key space\n", "line 1: unknown key \"space\""},
                       BadLine{"key\n", "line 1: missing key name"},
                       BadLine{"key left 2\n", "line 1: takes no arguments"},
                       BadLine{"hold right\n", "line 1: expected 1 number(s); usage: hold NAME SECONDS"},
                       BadLine{"hold right -1\n", "line 1: a key cannot be held for negative time"}));
+
+// A control byte lets a line read as one thing and run as another: a NUL ends a number early, a
+// leading form feed shifted the argument ("p out.json"). Every one is refused, named and shown escaped.
+TEST(ScriptParseTest, ControlBytesAreRefusedAndShownEscaped) {
+    const struct {
+        std::string source;
+        const char* message;
+    } cases[] = {
+        {std::string("wait 1\0" "5\n", 8), "s.txt line 1: the line holds a control character: \"wait 1\\x005\""},
+        {"\fdump out.json\n", "s.txt line 1: the line holds a control character: \"\\x0cdump out.json\""},
+        {"frames 1\ntap 1\v2\n", "s.txt line 2: the line holds a control character: \"tap 1\\x0b2\""},
+        {"# \x1b[2J\n", "s.txt line 1: the line holds a control character"},
+    };
+    for (const auto& c : cases) {
+        std::vector<ScriptCommand> commands;
+        std::string error;
+        EXPECT_FALSE(parseScript(c.source, "s.txt", commands, error)) << c.message;
+        EXPECT_EQ(error.substr(0, std::string(c.message).size()), c.message);
+    }
+    // Tabs separate words and Windows line ends are fine.
+    std::vector<ScriptCommand> commands;
+    std::string error;
+    ASSERT_TRUE(parseScript("tap\t1\t2\r\nquit\r\n", "s.txt", commands, error)) << error;
+    EXPECT_EQ(commands.size(), 2u);
+}
+
+// What is echoed of a bad word is quoted and cut short, whatever the script holds.
+TEST(ScriptParseTest, EchoedWordsAreQuotedAndBounded) {
+    for (const std::string& source : {std::string(5000, 'x') + "\n", "wait " + std::string(5000, '9') + "z\n"}) {
+        std::vector<ScriptCommand> commands;
+        std::string error;
+        EXPECT_FALSE(parseScript(source, "s.txt", commands, error));
+        EXPECT_LT(error.size(), 160u) << error;
+        EXPECT_NE(error.find("...\""), std::string::npos) << error;
+    }
+}
 
 TEST(ScriptParseTest, ReadsEveryCommandAndSkipsComments) {
     std::vector<ScriptCommand> commands;
@@ -266,6 +309,18 @@ TEST_F(RunnerTest, DumpWritesTheTreeAndTheGameState) {
     ScriptRunner failing(std::move(commands), "s.txt", 0.1f);
     EXPECT_EQ(failing.beforeFrame(error), ScriptRunner::Status::Failed);
     EXPECT_NE(error.find("line 1: cannot write dump file"), std::string::npos);
+
+    // A full disk: the reason is given and the earlier dump stays whole.
+    commands.clear();
+    ASSERT_TRUE(parseScript("dump " + path + "\n", "s.txt", commands, error));
+    ScriptRunner full(std::move(commands), "s.txt", 0.1f);
+    {
+        FileSizeLimit limit(64);
+        EXPECT_EQ(full.beforeFrame(error), ScriptRunner::Status::Failed);
+    }
+    EXPECT_EQ(error, "s.txt line 1: cannot write dump file \"" + path + "\": File too large");
+    std::ifstream kept(path);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), {}), text);
     std::filesystem::remove_all(dir);
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "UserDataFixture.h"
 
@@ -71,7 +72,9 @@ const char* kEtcSeeds =
     "5|ETCTHREETIMEBARPASSIVE|0 6|ETCKNIFEPOWERPASSIVE|0 7|ETCSHURIKENPOWERPASSIVE|0";
 
 TEST_F(UserDataTest, FirstInitCreatesTheFourTablesWithTheirColumnsAndSeeds) {
+    testing::internal::CaptureStderr();
     ASSERT_TRUE(data.init());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a new file has nothing missing to report";
     EXPECT_EQ(query("select group_concat(name, ' ') from (select name from sqlite_master where type = 'table' "
                     "order by name)"),
               "ETCDATATABLE GAMESYSTEMTABLE PLAYERDATATABLE WEAPONDATATABLE");
@@ -299,6 +302,137 @@ TEST_F(UserDataTest, AFileThatIsNotASoundDatabaseIsRefusedAndLeftAsItIs) {
         EXPECT_THAT(log, HasSubstr("Can't open database: " + dbPath)) << c.what;
         EXPECT_EQ(readFile(dbPath), c.bytes) << c.what;
     }
+}
+
+// One changed byte in the weapon table's index makes it give row ID -128 for row 5: the page checks
+// of a quick check pass such a file, so the launch checks the index too and leaves the file alone,
+// and a reader handed such an ID never uses it as a position.
+TEST_F(UserDataTest, ADamagedWeaponIndexIsRefusedAndItsRowIdsAreNeverUsedAsPositions) {
+    ASSERT_TRUE(data.init());
+    sql("update WEAPONDATATABLE set level = 3 where ID = 6");
+    const long long root = number("select rootpage from sqlite_master where name = 'sqlite_autoindex_WEAPONDATATABLE_1'");
+    const long long pageSize = number("pragma page_size");
+    std::string bytes = readFile(dbPath);
+    ASSERT_GE(static_cast<long long>(bytes.size()), root * pageSize);
+    // The index cell of row ID 5 (table row 6): payload 5 bytes, header 3, two 1-byte integers, 5 and 6.
+    const std::string cell("\x05\x03\x01\x01\x05\x06", 6);
+    const size_t page = static_cast<size_t>((root - 1) * pageSize);
+    const size_t at = bytes.find(cell, page);
+    ASSERT_LT(at, page + static_cast<size_t>(pageSize));
+    bytes[at + 4] = '\x80';
+    writeFile(dbPath, bytes);
+    ASSERT_EQ(query("pragma quick_check"), "ok");
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(data.init());
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, HasSubstr("Can't open database: " + dbPath + " is not a sound SQLite database"));
+    EXPECT_EQ(readFile(dbPath), bytes);
+
+    testing::internal::CaptureStderr();
+    const std::vector<WeaponData> list = data.getWeaponDataTable();
+    log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, HasSubstr("gave row ID -128"));
+    ASSERT_EQ(list.size(), 22u);
+    for (size_t i = 0; i < list.size(); ++i) EXPECT_EQ(list[i].type.getData(), static_cast<long long>(i));
+    EXPECT_EQ(list[6].level.getData(), 3);
+}
+
+TEST_F(UserDataTest, ABatchWritesRowsOfEveryTableTogetherOrNoneOfThem) {
+    ASSERT_TRUE(data.init());
+    std::vector<WeaponData> weapons = data.getWeaponDataTable();
+    ASSERT_EQ(weapons.size(), 22u);
+    weapons[3].setUnLock(1);
+    weapons[3].setLevel(2);
+
+    UserDataBatch batch;
+    batch.setSystemData("SYSTEMRUNCNT", 4);
+    batch.setPlayerData("GEMCNT", 90);
+    batch.setEtcData("ETCBIGARROWPASSIVE", 2);
+    batch.setWeapon(3, weapons[3]);
+    EXPECT_TRUE(data.saveTogether(batch));
+    EXPECT_EQ(number("select DATA from GAMESYSTEMTABLE where ID = 2"), 4);
+    EXPECT_EQ(number("select DATA from PLAYERDATATABLE where ID = 3"), 90);
+    EXPECT_EQ(number("select DATA from ETCDATATABLE where ID = 4"), 2);
+    EXPECT_EQ(query("select unlock || ',' || level from WEAPONDATATABLE where ID = 3"), "1,2");
+    EXPECT_TRUE(data.saveTogether(UserDataBatch()));
+
+    // Each case spoils a batch that would otherwise change every table; nothing of it may land.
+    sql("delete from ETCDATATABLE where ID = 7; delete from WEAPONDATATABLE where ID = 9;");
+    const std::string before = namedRows("GAMESYSTEMTABLE") + namedRows("PLAYERDATATABLE") + namedRows("ETCDATATABLE") +
+                               weaponRows();
+    const struct {
+        const char* what;
+        std::function<void(UserDataBatch&)> spoil;
+        const char* logged;
+    } cases[] = {
+        {"unknown name", [](UserDataBatch& b) { b.setPlayerData("GEMS", 1); }, "no row named \"GEMS\""},
+        {"missing named row", [](UserDataBatch& b) { b.setEtcData("ETCSHURIKENPOWERPASSIVE", 1); }, "has no row 7"},
+        {"missing weapon row", [&](UserDataBatch& b) { b.setWeapon(9, weapons[9]); }, "has no row 9"},
+        {"weapon row out of range", [&](UserDataBatch& b) { b.setWeapon(22, weapons[3]); }, "outside 0-21"},
+        {"failing write", [](UserDataBatch& b) { b.setSystemData("SYSTEMDAYCNT", 666); }, "refused"},
+    };
+    sql("create trigger refuse before update on GAMESYSTEMTABLE when NEW.DATA = 666 begin select raise(abort, "
+        "'refused'); end;");
+    for (const auto& c : cases) {
+        UserDataBatch spoilt;
+        spoilt.setSystemData("SYSTEMRUNCNT", 5);
+        spoilt.setPlayerData("GEMCNT", 1);
+        weapons[3].setLevel(7);
+        spoilt.setWeapon(3, weapons[3]);
+        c.spoil(spoilt);
+        spoilt.setEtcData("ETCARROWUPGRADE", 9);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(data.saveTogether(spoilt)) << c.what;
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(log, HasSubstr(c.logged)) << c.what;
+        if (std::string(c.logged) != "refused") EXPECT_THAT(log, HasSubstr("; nothing of the batch saved")) << c.what;
+        EXPECT_EQ(namedRows("GAMESYSTEMTABLE") + namedRows("PLAYERDATATABLE") + namedRows("ETCDATATABLE") + weaponRows(),
+                  before)
+            << c.what;
+    }
+}
+
+// Another program reading the file holds it for a moment: a write waits for it instead of failing.
+// One that keeps it locked is named as such, not taken for a damaged file.
+TEST_F(UserDataTest, AFileHeldByAnotherProgramIsWaitedForThenNamedAsInUse) {
+    ASSERT_TRUE(data.init());
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(dbPath.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN; SELECT count(*) FROM PLAYERDATATABLE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread reader([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr);
+    });
+    testing::internal::CaptureStderr();
+    data.setPlayerData("GEMCNT", 44);
+    const std::string waited = testing::internal::GetCapturedStderr();
+    reader.join();
+    EXPECT_EQ(waited, "");
+    EXPECT_EQ(number("select DATA from PLAYERDATATABLE where ID = 3"), 44);
+
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    const std::string bytes = readFile(dbPath);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(data.init());
+    const std::string log = testing::internal::GetCapturedStderr();
+    sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_THAT(log, HasSubstr("Can't open database: " + dbPath + " is in use by another program"));
+    EXPECT_THAT(log, Not(HasSubstr("not a sound")));
+    EXPECT_EQ(readFile(dbPath), bytes);
+}
+
+TEST_F(UserDataTest, ATableMissingFromAUsedFileIsCreatedAgainWithAWarning) {
+    ASSERT_TRUE(data.init());
+    sql("update PLAYERDATATABLE set DATA = 12 where ID = 1; drop table ETCDATATABLE;");
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(data.init());
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, HasSubstr("the table ETCDATATABLE was missing; created it anew with its first values"));
+    EXPECT_THAT(log, Not(HasSubstr("PLAYERDATATABLE")));
+    EXPECT_EQ(namedRows("ETCDATATABLE"), kEtcSeeds);
+    EXPECT_EQ(number("select DATA from PLAYERDATATABLE where ID = 1"), 12);
 }
 
 TEST_F(UserDataTest, ADatabaseThatCannotBeOpenedIsRefused) {
