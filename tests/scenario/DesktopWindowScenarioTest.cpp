@@ -122,16 +122,32 @@ TEST_F(DesktopWindowScenarioTest, KeysPlayARunF11GoesFullscreenFocusLossPausesAn
     EXPECT_EQ(readWholeFile(again.file("UserData.sqlite")), readWholeFile(data.file("UserData.sqlite")));
 }
 
-TEST_F(DesktopWindowScenarioTest, ClosingAndReopeningKeepsTheWindowsSize) {
-    std::string script = writeTextFile(work, "s.txt", "wait 4\nquit\n");
+// On the menu Tab and Enter press the first button (the settings pop-up opens) and Escape closes the
+// pop-up as its X would; the window's size outlives the program.
+TEST_F(DesktopWindowScenarioTest, KeysPressMenuButtonsAndReopeningKeepsTheWindowsSize) {
+    std::string script = writeTextFile(work, "s.txt", "wait 3.5\ndump " + work.file("m1.json") + "\nwait 3\ndump " +
+                                                          work.file("m2.json") + "\nquit\n");
     pid_t game = startGame({"--data-dir", data.path(), "--script", script});
     std::string id = window();
     ASSERT_FALSE(id.empty()) << readWholeFile(work.file("err.txt"));
     runCommand("xdotool windowsize --sync " + id + " 330 560");
-    pause(500);
+    runCommand("xdotool windowactivate --sync " + id);
+    pause(1000);
     auto resized = geometry(id);
+    runCommand("xdotool key Tab Return");
+    pause(3000);
+    runCommand("xdotool key Escape");
     ASSERT_EQ(waitGame(game), 0) << readWholeFile(work.file("err.txt"));
     EXPECT_THAT(settings(), HasSubstr("windowWidth = " + std::to_string(resized["WIDTH"])));
+    auto menuOpen = [&](const char* dump) {
+        rapidjson::Document d;
+        d.Parse(readWholeFile(work.file(dump)).c_str());
+        return d.HasParseError() ? std::string("no dump") : std::string(d["state"]["menu"]["open"].GetString());
+    };
+    EXPECT_EQ(menuOpen("m1.json"), "SystemSettingPopUp");
+    EXPECT_EQ(menuOpen("m2.json"), "menu");
+
+    script = writeTextFile(work, "s.txt", "wait 2\nquit\n");
 
     game = startGame({"--data-dir", data.path(), "--script", script});
     id = window();
