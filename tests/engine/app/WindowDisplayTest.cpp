@@ -14,8 +14,10 @@
 #include "engine/app/AppDelegate.h"
 #include "engine/app/Display.h"
 #include "engine/input/TouchListener.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/SettingsStore.h"
 #include "support/SceneFixture.h"
-#include "support/VirtualScreen.h"
+#include "support/TempDir.h"
 #include "support/VirtualScreen.h"
 
 using namespace eng;
@@ -40,6 +42,9 @@ protected:
         ASSERT_TRUE(screen.start()) << "no X server could be started";
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         SceneFixture::SetUp();
+        // The window keeps its size in the settings store: a directory of the test's own.
+        FileUtils::shared().setWritablePath(dataDir.path());
+        SettingsStore::shared().reload();
         WindowOptions options;
         options.title = "skirmora-window-test";
         std::string error;
@@ -78,6 +83,7 @@ protected:
     }
 
     VirtualScreen screen;
+    TempDir dataDir;
     RecordingDelegate delegate;
     std::unique_ptr<Display> display;
 };
