@@ -97,15 +97,15 @@ void Scheduler::tick(Timer& timer, float dt) {
 }
 
 void Scheduler::update(float dt) {
-    // Entries added during this frame start next frame.
+    // Entries added during this frame start next frame, timers added by an update included.
     size_t updateCount = updates_.size();
+    size_t timerCount = timers_.size();
     for (size_t i = 0; i < updateCount; ++i) {
         Update u = updates_[i];
         if (u.dead || !canTick(u.target)) continue;
         RefPtr<Node> keep(u.target);    // it may remove itself from the tree
         u.target->update(dt);
     }
-    size_t timerCount = timers_.size();
     for (size_t i = 0; i < timerCount; ++i) {
         Timer& timer = *timers_[i];
         if (timer.dead || !canTick(timer.target)) continue;

@@ -80,6 +80,9 @@ private:
 // diagonal of the largest plain brick, 320 × 160).
 constexpr double kTouchReach = 45 + 179;
 
+constexpr int kDragFrame = 120;
+constexpr int kFirstFrame = 130;
+
 struct KindCase {
     const char* name;
     std::vector<Loadout::Weapon> weapons;
@@ -413,10 +416,12 @@ TEST_P(WeaponKinds, ShowsItsEffectInARun) {
     RunLaunch launch(c.stage, c.seed);
     Loadout loadout;
     loadout.weapons = c.weapons;
-    launch.with(loadout).every(RunLaunch::kStartFrame, c.lastFrame);
+    // The bar steps aside once the first weapons are up, so that nothing keeps bouncing straight up
+    // and down between the bar's middle and the same brick.
+    launch.with(loadout).then(kDragFrame, "drag 621 360 690 360 0.1", 6).every(kFirstFrame, c.lastFrame);
     GameRun r = launch.launch();
     ASSERT_EQ(r.status, 0) << r.err;
-    Series series(launch, RunLaunch::kStartFrame, c.lastFrame);
+    Series series(launch, kFirstFrame, c.lastFrame);
     c.check(series);
 }
 
