@@ -94,7 +94,7 @@ std::vector<Brick*> WeaponSkillUtils::pickOtherBricks(const Brick* except, int c
     if (!bricks) return chosen;
     std::vector<Brick*> candidates;
     for (Brick* brick : bricks->getNowBrickVec())
-        if (brick != except) candidates.push_back(brick);
+        if (brick != except && isBrickAlive(brick)) candidates.push_back(brick);
     eng::Random& random = eng::Random::shared();
     while (static_cast<int>(chosen.size()) < count && !candidates.empty()) {
         const int index = random.intRange(0, static_cast<int>(candidates.size()) - 1);

@@ -24,7 +24,7 @@ public:
     };
     static void thunderEffect(Weapon* weapon, eng::Vec2 origin, Brick* target, float delay, const ThunderLook& look);
 
-    // Up to `count` different bricks in play other than `except`, in the order drawn.
+    // Up to `count` different living bricks in play other than `except`, in the order drawn.
     static std::vector<Brick*> pickOtherBricks(const Brick* except, int count);
 
     // A brick held across frames is still worth using: alive and still on the field.

@@ -10,6 +10,8 @@ public:
     void runStickEffect(Brick* brick) override;
     void writeKindState(eng::StateDump::Writer& writer) const override;
 
+    int getBeamTickCnt() const { return beamTickCnt; }
+
     const char* className() const override { return "BeamKnifeWeapon"; }
 
 private:

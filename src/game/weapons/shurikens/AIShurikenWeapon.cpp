@@ -6,6 +6,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "game/scene/GameDirector.h"
+#include "game/weapons/WeaponSkillUtils.h"
 
 namespace {
 
@@ -30,7 +31,10 @@ void AIShurikenWeapon::setRandomTarget(Brick* excluded) {
     isOnlyOneBrick = false;
     BrickManager* bricks = GameDirector::getInstance()->getBrickMng();
     if (!bricks) return;
-    const std::vector<Brick*> now = bricks->getNowBrickVec();
+    // Only living bricks: one that died this frame is still listed until the manager's next update.
+    std::vector<Brick*> now;
+    for (Brick* brick : bricks->getNowBrickVec())
+        if (WeaponSkillUtils::isBrickAlive(brick)) now.push_back(brick);
     if (now.size() == 1) {
         isOnlyOneBrick = true;
         if (!excluded) target = now.front();

@@ -10,6 +10,8 @@ public:
     void runBoundEffect(Brick* brick) override;
     void writeKindState(eng::StateDump::Writer& writer) const override;
 
+    int getFilledCnt() const { return filledCnt; }
+
     const char* className() const override { return "RosaryShurikenWeapon"; }
 
 private:
