@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/platform/ConfigFile.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/platform/FileUtils.h"
@@ -52,6 +53,19 @@ void BM_SettingChangedInAFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SettingChangedInAFrame)->Unit(benchmark::kMicrosecond);
+
+// Parsing a settings file near the size bound: the duplicate-key check must stay linear, so a large
+// damaged file is refused (or a large one read) in milliseconds. Target: under 50 ms for 60,000 keys.
+void BM_ParseLargeSettingsFile(benchmark::State& state) {
+    std::string text;
+    for (int i = 0; i < state.range(0); ++i) text += "key" + std::to_string(i) + " = 1\n";
+    for (auto _ : state) {
+        std::vector<ConfigEntry> entries;
+        std::string error;
+        benchmark::DoNotOptimize(ConfigFile::parse(text, "bench", entries, error));
+    }
+}
+BENCHMARK(BM_ParseLargeSettingsFile)->Arg(1000)->Arg(60000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,4 +1,5 @@
-// A mid-game run in a window under Xvfb, with SDL's software renderer and the default window size:
+// A mid-game run in a window under Xvfb, with the renderer the game gets there (no GPU: Mesa's software
+// rasteriser) and the default window size:
 // the time each frame takes from the window's events to the presented picture (the wait for the
 // next frame left out), while the mouse drags the bar. The 99th percentile is meant to stay within
 // 16.7 ms, one frame at 60 per second.
@@ -38,7 +39,9 @@ void BM_WindowFrameMidGame(benchmark::State& state) {
     }
     setenv("DISPLAY", screen.display().c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("SDL_RENDER_DRIVER", "software", 1);
+    // Which renderer: the one the game gets in a window (Mesa's software rasteriser under Xvfb), unless
+    // SKIRMORA_BENCH_RENDERER names an SDL render driver ("software").
+    if (const char* driver = getenv("SKIRMORA_BENCH_RENDERER")) setenv("SDL_RENDER_DRIVER", driver, 1);
     std::string error;
     std::unique_ptr<eng::Display> display = eng::createWindowDisplay(eng::WindowOptions{}, error);
     if (!display) {

@@ -7,6 +7,7 @@
 
 #include "engine/app/AppDelegate.h"
 #include "engine/app/Display.h"
+#include "engine/app/RequestPacer.h"
 #include "engine/automation/Script.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/base/Log.h"
@@ -27,19 +28,30 @@ Application& Application::shared() {
     return app;
 }
 
-int Application::run(int argc, const char* const* argv, AppDelegate& delegate) {
+int Application::run(int argc, const char* const* argv, AppInfo info, AppDelegate& delegate) {
+    AppInfo::install(std::move(info));
+    const AppInfo& app = AppInfo::current();
     std::string error;
-    if (!parseCommandLine(argc, argv, options_, error)) {
-        std::fprintf(stderr, "skirmora: %s\n%s", error.c_str(), commandLineUsage());
+    if (!parseCommandLine(argc, argv, options_, error, app.options)) {
+        log(LogLevel::Error, "%s", error.c_str());
+        std::fputs(commandLineUsage(app).c_str(), stderr);
         return 2;
     }
     if (options_.help) {
-        std::fputs(commandLineUsage(), stdout);
+        std::fputs(commandLineUsage(app).c_str(), stdout);
         return 0;
     }
     if (options_.seed) Random::shared().seed(*options_.seed);
     FileUtils::shared().setWritablePath(options_.dataDir);
     FileUtils::shared().setAssetRoot(options_.assetRoot);
+    // Said once at start, so a copied or moved program shows which files it plays with.
+    const std::string& assets = FileUtils::shared().getAssetRoot();
+    if (!FileUtils::shared().isDirectoryExist(assets)) {
+        log(LogLevel::Error, "%s\"%s\" is not a directory of assets", options_.assetRoot.empty() ? "" : "--assets: ",
+            assets.c_str());
+        return 1;
+    }
+    log(LogLevel::Info, "assets from %s", assets.c_str());
 
     // Services that run every frame, paused or not: answers of the network, and the settings file
     // written before the next frame starts so a killed game loses nothing.
@@ -53,21 +65,25 @@ int Application::run(int argc, const char* const* argv, AppDelegate& delegate) {
 int Application::loop(AppDelegate& delegate) {
     std::unique_ptr<ScriptRunner> script;
     if (!options_.script.empty()) {
-        auto text = FileUtils::shared().readText(options_.script);
+        std::string readError;
+        auto text = FileUtils::shared().readText(options_.script, &readError);
         if (!text) {
-            std::fprintf(stderr, "skirmora: cannot read script \"%s\"\n", options_.script.c_str());
+            if (readError.empty()) readError = "cannot read script \"" + options_.script + "\"";
+            else readError = "script: " + readError;
+            log(LogLevel::Error, "%s", readError.c_str());
             return 2;
         }
         std::vector<ScriptCommand> commands;
         std::string error;
         if (!parseScript(*text, options_.script, commands, error)) {
-            std::fprintf(stderr, "skirmora: %s\n", error.c_str());
+            log(LogLevel::Error, "%s", error.c_str());
             return 2;
         }
         script = std::make_unique<ScriptRunner>(std::move(commands), options_.script, options_.step);
     }
 
     WindowOptions windowOptions;
+    windowOptions.title = AppInfo::current().windowTitle;
     delegate.initContextAttributes(windowOptions);
     std::unique_ptr<Display> display;
     if (options_.headless) {
@@ -76,7 +92,7 @@ int Application::loop(AppDelegate& delegate) {
         std::string error;
         display = createWindowDisplay(windowOptions, error);
         if (!display) {
-            std::fprintf(stderr, "skirmora: cannot open a window: %s (try --headless)\n", error.c_str());
+            log(LogLevel::Error, "cannot open a window: %s (try --headless)", error.c_str());
             return 1;
         }
     }
@@ -85,11 +101,10 @@ int Application::loop(AppDelegate& delegate) {
         script->setScreenshotter([shown](const std::string& path, std::string& error) {
             return shown->screenshot(path, error);
         });
-        script->setStateProvider([this] { return stateProvider_ ? stateProvider_() : std::string(); });
     }
 
     if (!delegate.applicationDidFinishLaunching()) {
-        std::fprintf(stderr, "skirmora: the game could not start\n");
+        log(LogLevel::Error, "the program could not start");
         return 1;
     }
 
@@ -97,6 +112,7 @@ int Application::loop(AppDelegate& delegate) {
     if (!options_.headless) director.setDrawHook([shown] { shown->present(); });
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
+    RequestPacer pacer;
     int status = 0;
     while (!director.hasEnded()) {
         if (!display->pumpEvents(delegate)) break;
@@ -115,7 +131,7 @@ int Application::loop(AppDelegate& delegate) {
             std::string error;
             ScriptRunner::Status s = script->beforeFrame(error);
             if (s == ScriptRunner::Status::Failed) {
-                std::fprintf(stderr, "skirmora: %s\n", error.c_str());
+                log(LogLevel::Error, "%s", error.c_str());
                 status = 1;
                 break;
             }
@@ -126,6 +142,7 @@ int Application::loop(AppDelegate& delegate) {
                 if (options_.headless) break;
             }
         }
+        if (options_.headless) pacer.beforeFrame(director.totalTime(), dt);
         director.mainLoop(dt);
         if (script) script->afterFrame(dt);
     }
@@ -134,7 +151,7 @@ int Application::loop(AppDelegate& delegate) {
     if (!options_.screenshot.empty()) {
         std::string error;
         if (!display->screenshot(options_.screenshot, error)) {
-            std::fprintf(stderr, "skirmora: %s\n", error.c_str());
+            log(LogLevel::Error, "%s", error.c_str());
             status = status ? status : 1;
         }
     }

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 
 #include "engine/app/CommandLine.h"
@@ -11,22 +10,21 @@ class AppDelegate;
 // The application shell: reads the command line, sets up the platform services, calls the delegate's
 // launch hook and runs the main loop — in a window at 60 frames per second, or headless stepping a
 // fixed frame time as fast as it can, optionally playing a script. Returns the process exit status.
+// Its own problems (a bad argument, a script that cannot be read, no window) go to the log.
 class Application {
 public:
     static Application& shared();
 
-    int run(int argc, const char* const* argv, AppDelegate& delegate);
+    // `info` is installed (AppInfo::current) before anything else runs.
+    int run(int argc, const char* const* argv, AppInfo info, AppDelegate& delegate);
 
     const AppOptions& options() const { return options_; }
-    // JSON object text added to every `dump` (the game's run record and player data).
-    void setStateProvider(std::function<std::string()> provider) { stateProvider_ = std::move(provider); }
 
 private:
     Application() = default;
     int loop(AppDelegate& delegate);
 
     AppOptions options_;
-    std::function<std::string()> stateProvider_;
 };
 
 }  // namespace eng

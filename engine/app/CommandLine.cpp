@@ -1,5 +1,6 @@
 #include "engine/app/CommandLine.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -7,9 +8,19 @@
 
 namespace eng {
 
-const char* commandLineUsage() {
-    return "usage: skirmora [--headless] [--data-dir DIR] [--assets DIR] [--config FILE] [--seed N]\n"
-           "                [--step S] [--script FILE] [--screenshot FILE.png]\n";
+std::string commandLineUsage(const AppInfo& info) {
+    const std::string indent(std::string("usage: ").size() + info.name.size() + 1, ' ');
+    std::string usage = "usage: " + info.name + " [--headless] [--data-dir DIR] [--assets DIR] [--config FILE] [--seed N]\n" +
+                        indent + "[--step S] [--script FILE] [--screenshot FILE.png]";
+    for (const AppOption& option : info.options)
+        usage += " [" + option.name + (option.argument.empty() ? "" : " " + option.argument) + "]";
+    usage += "\n";
+    for (const AppOption& option : info.options) {
+        std::string shown = "  " + option.name + (option.argument.empty() ? "" : " " + option.argument);
+        shown.resize(std::max<size_t>(shown.size() + 2, 20), ' ');
+        usage += shown + option.help + "\n";
+    }
+    return usage;
 }
 
 namespace {
@@ -24,18 +35,28 @@ bool parseSeed(const std::string& text, uint32_t& out) {
     return true;
 }
 
+// Finer steps would take longer than anyone waits for a second of game time (and 1e-46 is a float 0).
+constexpr double kMinStep = 0.0001;
+
 bool parseStep(const std::string& text, float& out) {
     errno = 0;
     char* end = nullptr;
     double value = std::strtod(text.c_str(), &end);
-    if (errno || text.empty() || *end || !std::isfinite(value) || value <= 0 || value > 1) return false;
+    if (errno || text.empty() || *end || !std::isfinite(value) || value < kMinStep || value > 1) return false;
     out = static_cast<float>(value);
     return true;
 }
 
+const AppOption* findOption(const std::vector<AppOption>& options, std::string_view name) {
+    for (const AppOption& option : options)
+        if (option.name == name) return &option;
+    return nullptr;
+}
+
 }  // namespace
 
-bool parseCommandLine(int argc, const char* const* argv, AppOptions& options, std::string& error) {
+bool parseCommandLine(int argc, const char* const* argv, AppOptions& options, std::string& error,
+                      const std::vector<AppOption>& programOptions) {
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         auto value = [&](std::string& out) {
@@ -59,11 +80,21 @@ bool parseCommandLine(int argc, const char* const* argv, AppOptions& options, st
             options.seed = seed;
         } else if (arg == "--step") {
             if (!value(text)) return false;
-            if (!parseStep(text, options.step)) { error = "--step: \"" + text + "\" is not a number of seconds above 0 and at most 1"; return false; }
+            if (!parseStep(text, options.step)) { error = "--step: \"" + text + "\" is not a number of seconds from 0.0001 to 1"; return false; }
+        } else if (const AppOption* own = findOption(programOptions, arg)) {
+            if (!own->argument.empty() && !value(text)) return false;
+            std::string problem = own->parse ? own->parse(text) : std::string();
+            if (!problem.empty()) { error = own->name + ": " + problem; return false; }
+            options.programOptions[own->name] = text;
         } else {
             error = "unknown argument \"" + std::string(arg) + "\"";
             return false;
         }
+    }
+    // A headless run ends with its script; without one it would spin for ever, unseen.
+    if (options.headless && options.script.empty() && !options.help) {
+        error = "--headless needs --script FILE";
+        return false;
     }
     return true;
 }

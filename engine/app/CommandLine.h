@@ -1,12 +1,16 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "engine/platform/AppInfo.h"
 
 namespace eng {
 
-// skirmora [--headless] [--data-dir DIR] [--assets DIR] [--config FILE] [--seed N] [--step S]
-//          [--script FILE] [--screenshot FILE.png]
+// NAME [--headless] [--data-dir DIR] [--assets DIR] [--config FILE] [--seed N] [--step S]
+//      [--script FILE] [--screenshot FILE.png], then the program's own options (AppInfo::options).
 struct AppOptions {
     bool headless = false;
     std::string dataDir;            // "" = the default writable directory
@@ -14,13 +18,16 @@ struct AppOptions {
     std::string configFile;         // "" = the settings file shipped with the game
     std::optional<uint32_t> seed;
     float step = 1.0f / 60.0f;      // fixed frame time when headless
-    std::string script;
+    std::string script;             // required with --headless
     std::string screenshot;         // window: written when the program ends
     bool help = false;
+    std::map<std::string, std::string> programOptions;   // the program's own options given: name -> value ("" for a flag)
 };
 
-// Fills `options` from the arguments; false with a message naming the bad argument.
-bool parseCommandLine(int argc, const char* const* argv, AppOptions& options, std::string& error);
-const char* commandLineUsage();
+// Fills `options` from the arguments, handing the values of `programOptions` to their parsers; false
+// with a message naming the bad argument.
+bool parseCommandLine(int argc, const char* const* argv, AppOptions& options, std::string& error,
+                      const std::vector<AppOption>& programOptions = {});
+std::string commandLineUsage(const AppInfo& info);
 
 }  // namespace eng

@@ -23,7 +23,7 @@ public:
 };
 
 struct WindowOptions {
-    std::string title = "Skirmora";
+    std::string title;              // the shell sets AppInfo::windowTitle
     int redBits = 8, greenBits = 8, blueBits = 8, alphaBits = 8, depthBits = 24, stencilBits = 8;
 };
 

@@ -36,6 +36,12 @@ public:
             return false;
         }
         videoStarted_ = true;
+        // Without a display SDL falls back to drivers that draw nowhere: the game would run unseen.
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (driver == "offscreen" || driver == "dummy") {
+            error = "no display (SDL offers only its \"" + driver + "\" video driver)";
+            return false;
+        }
         SDL_GL_SetAttribute(SDL_GL_RED_SIZE, options.redBits);
         SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, options.greenBits);
         SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, options.blueBits);
@@ -85,7 +91,7 @@ public:
                 case SDL_WINDOWEVENT: windowEvent(e.window, delegate); break;
                 case SDL_MOUSEBUTTONDOWN:
                     // A press while one is still down means its release was lost (the window went away
-                    // mid-drag); the dispatcher ends that touch before this one begins.
+                    // mid-drag); the dispatcher cancels that touch before this one begins.
                     if (e.button.button != SDL_BUTTON_LEFT) break;
                     mouseDown_ = true;
                     Director::shared().touchDispatcher().queueBegan(toDesign(e.button.x, e.button.y));

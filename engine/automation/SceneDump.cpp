@@ -32,8 +32,16 @@ void writeNode(Writer& w, Node* node) {
     w.Key("scale"); w.StartArray(); w.Double(node->getScaleX()); w.Double(node->getScaleY()); w.EndArray();
     w.Key("visible"); w.Bool(node->isVisible());
     w.Key("opacity"); w.Int(node->getOpacity());
+    const Color3B& color = node->getColor();
+    w.Key("color"); w.StartArray(); w.Int(color.r); w.Int(color.g); w.Int(color.b); w.EndArray();
     if (!d.picture.empty()) { w.Key("picture"); w.String(d.picture.c_str()); }
     if (d.text) { w.Key("text"); w.String(d.text->c_str()); }
+    if (d.textColor) {
+        w.Key("textColor"); w.StartArray();
+        w.Int(d.textColor->r); w.Int(d.textColor->g); w.Int(d.textColor->b); w.Int(d.textColor->a);
+        w.EndArray();
+    }
+    if (d.percentage) { w.Key("percentage"); w.Double(*d.percentage); }
     if (d.enabled) { w.Key("enabled"); w.Bool(*d.enabled); }
     if (d.isButton) { w.Key("button"); w.Bool(true); }
     w.Key("children");

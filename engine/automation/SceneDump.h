@@ -1,14 +1,13 @@
 #pragma once
-#include <functional>
 #include <string>
 
 namespace eng {
 
 class Node;
 
-// The node tree as JSON: class, name, tag, position, size, world box, visibility, opacity, picture,
-// text and enabled of every node, children in drawing order. `state` is a JSON object the game adds
-// (the run record and player data); empty means none.
+// The node tree as JSON (every node's class, name, tag, geometry, visibility, opacity and colour,
+// and what its kind describes: picture, text and text colour, percentage, enabled), children in
+// drawing order, then `state`: a JSON object (StateDump's sections); empty or not an object means null.
 std::string dumpSceneJson(Node* root, const std::string& state);
 
 // The topmost visible, enabled button whose picture path or text is `name`; null if there is none.

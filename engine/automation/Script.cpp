@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "engine/base/Quote.h"
+
 namespace eng {
 
 namespace {
@@ -28,13 +30,29 @@ constexpr Syntax kSyntax[] = {
     {"quit", ScriptCommand::Quit, 0, false, "quit"},
 };
 
-bool parseNumber(const std::string& word, float& out) {
+// Longer than any game time a script needs, short enough that a float step still counts it down.
+constexpr double kMaxSeconds = 1e6;
+// A float counts frames exactly up to 2^24; checked before the count becomes a float.
+constexpr double kMaxFrames = 16777216;
+
+// Checked as a double, before it becomes the float a command keeps, so no bound is judged on a
+// rounded value.
+bool parseNumber(const std::string& word, double& out) {
     errno = 0;
     char* end = nullptr;
-    double value = std::strtod(word.c_str(), &end);
-    if (errno || word.empty() || *end || !std::isfinite(value)) return false;
-    out = static_cast<float>(value);
-    return std::isfinite(out);      // beyond a float's range
+    out = std::strtod(word.c_str(), &end);
+    if (errno || word.empty() || end != word.c_str() + word.size() || !std::isfinite(out)) return false;
+    return std::isfinite(static_cast<float>(out));      // beyond a float's range
+}
+
+// Tabs separate words; any other control byte (a NUL, a form feed) would make a line say one thing
+// and do another.
+const char* controlByte(const std::string& line) {
+    for (char c : line) {
+        auto u = static_cast<unsigned char>(c);
+        if ((u < 0x20 && c != '\t') || u == 0x7f) return "a control character";
+    }
+    return nullptr;
 }
 
 std::string trim(const std::string& s) {
@@ -51,7 +69,7 @@ bool parseLine(const std::string& body, int lineNo, ScriptCommand& out, std::str
     const Syntax* syntax = nullptr;
     for (const Syntax& s : kSyntax)
         if (name == s.name) syntax = &s;
-    if (!syntax) { problem = "unknown command \"" + name + "\""; return false; }
+    if (!syntax) { problem = "unknown command " + quote(name, 40); return false; }
     out = ScriptCommand{syntax->kind, lineNo, {}, {}};
     std::string rest = trim(body.substr(name.size()));
     if (syntax->text) {
@@ -65,31 +83,34 @@ bool parseLine(const std::string& body, int lineNo, ScriptCommand& out, std::str
     }
     std::istringstream args(rest);
     std::string word;
+    std::vector<double> numbers;
     while (args >> word) {
-        float value = 0;
-        if (!parseNumber(word, value)) { problem = "\"" + word + "\" is not a number; usage: " + syntax->usage; return false; }
-        out.numbers.push_back(value);
+        double value = 0;
+        if (!parseNumber(word, value)) { problem = quote(word, 40) + " is not a number; usage: " + syntax->usage; return false; }
+        numbers.push_back(value);
     }
-    if (static_cast<int>(out.numbers.size()) != syntax->numbers) {
+    if (static_cast<int>(numbers.size()) != syntax->numbers) {
         problem = std::string("expected ") + std::to_string(syntax->numbers) + " number(s); usage: " + syntax->usage;
         return false;
     }
-    auto negative = [&](float v) { return v < 0; };
-    if ((out.kind == ScriptCommand::Wait || out.kind == ScriptCommand::Frames) && negative(out.numbers[0])) {
+    if ((out.kind == ScriptCommand::Wait || out.kind == ScriptCommand::Frames) && numbers[0] < 0) {
         problem = std::string("the value must not be negative; usage: ") + syntax->usage;
         return false;
     }
-    // A float counts frames exactly up to 2^24; the runner holds the count in a long.
-    constexpr float kMaxFrames = 16777216;
-    if (out.kind == ScriptCommand::Frames &&
-        (out.numbers[0] != std::floor(out.numbers[0]) || out.numbers[0] > kMaxFrames)) {
+    if (out.kind == ScriptCommand::Frames && (numbers[0] != std::floor(numbers[0]) || numbers[0] > kMaxFrames)) {
         problem = "frames takes a whole number from 0 to 16777216";
         return false;
     }
-    if (out.kind == ScriptCommand::Drag && negative(out.numbers[4])) {
+    if (out.kind == ScriptCommand::Drag && numbers[4] < 0) {
         problem = "a drag cannot take negative time";
         return false;
     }
+    const bool timed = out.kind == ScriptCommand::Wait || out.kind == ScriptCommand::Drag;
+    if (timed && numbers.back() > kMaxSeconds) {
+        problem = std::string(syntax->name) + " takes at most 1000000 seconds; usage: " + syntax->usage;
+        return false;
+    }
+    for (double n : numbers) out.numbers.push_back(static_cast<float>(n));
     return true;
 }
 
@@ -102,6 +123,11 @@ bool parseScript(const std::string& source, const std::string& fileName, std::ve
     int lineNo = 0;
     while (std::getline(in, line)) {
         ++lineNo;
+        if (!line.empty() && line.back() == '\r') line.pop_back();   // a file with Windows line ends
+        if (const char* bad = controlByte(line)) {
+            error = fileName + " line " + std::to_string(lineNo) + ": the line holds " + bad + ": " + quote(line, 40);
+            return false;
+        }
         size_t hash = line.find('#');
         std::string body = trim(hash == std::string::npos ? line : line.substr(0, hash));
         if (body.empty()) continue;

@@ -1,9 +1,10 @@
 #include "engine/automation/ScriptRunner.h"
 
 #include <cmath>
-#include <fstream>
 
 #include "engine/automation/SceneDump.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/StateDump.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -23,11 +24,13 @@ bool ScriptRunner::fail(const ScriptCommand& command, const std::string& problem
 }
 
 bool ScriptRunner::writeDump(const ScriptCommand& command, std::string& error) {
-    std::string json = dumpSceneJson(Director::shared().runningScene(), state_ ? state_() : std::string());
-    std::ofstream out(command.text, std::ios::binary | std::ios::trunc);
-    if (out) out << json;
-    if (!out || !out.flush()) return fail(command, "cannot write dump file \"" + command.text + "\"", error);
-    return true;
+    std::string json = dumpSceneJson(Director::shared().runningScene(), StateDump::json());
+    // Whole or not at all, so a check never reads half a dump; the reason comes after the path.
+    std::string problem;
+    if (FileUtils::shared().writeFile(command.text, json, &problem)) return true;
+    const std::string prefix = "cannot write \"" + command.text + "\": ";
+    if (problem.rfind(prefix, 0) == 0) problem.erase(0, prefix.size());
+    return fail(command, "cannot write dump file \"" + command.text + "\": " + problem, error);
 }
 
 ScriptRunner::Status ScriptRunner::beforeFrame(std::string& error) {
@@ -70,7 +73,8 @@ ScriptRunner::Status ScriptRunner::beforeFrame(std::string& error) {
                 drag_.active = true;
                 drag_.from = {c.numbers[0], c.numbers[1]};
                 drag_.to = {c.numbers[2], c.numbers[3]};
-                drag_.frames = std::max(1, static_cast<int>(std::lround(c.numbers[4] / step_)));
+                // In 64 bits: the longest drag at the finest step is far more frames than an int holds.
+                drag_.frames = std::max(1LL, std::llround(static_cast<double>(c.numbers[4]) / step_));
                 drag_.done = 0;
                 touches.queueBegan(drag_.from);
                 break;

@@ -10,6 +10,7 @@ namespace eng {
 
 // Plays a script against the running game, one frame at a time: before each frame it runs commands
 // until one needs time to pass. Touches go through the director's touch dispatcher like the mouse.
+// `dump` writes the running scene's node tree and the sections registered with StateDump.
 class ScriptRunner {
 public:
     enum class Status { Running, Finished, Quit, Failed };
@@ -18,7 +19,6 @@ public:
     ScriptRunner(std::vector<ScriptCommand> commands, std::string fileName, float nominalStep);
 
     void setScreenshotter(Screenshotter screenshotter) { screenshotter_ = std::move(screenshotter); }
-    void setStateProvider(std::function<std::string()> provider) { state_ = std::move(provider); }
 
     Status beforeFrame(std::string& error);     // error: "FILE line N: ..." when Failed
     void afterFrame(float dt) { waitLeft_ -= dt; }
@@ -33,9 +33,8 @@ private:
     size_t next_ = 0;
     double waitLeft_ = 0;
     long framesLeft_ = 0;
-    struct Drag { bool active = false; Vec2 from, to; int frames = 0, done = 0; } drag_;
+    struct Drag { bool active = false; Vec2 from, to; long long frames = 0, done = 0; } drag_;
     Screenshotter screenshotter_;
-    std::function<std::string()> state_;
 };
 
 }  // namespace eng

@@ -87,7 +87,9 @@ void TouchDispatcher::dispatchQueued(Node* root) {
 }
 
 void TouchDispatcher::began(Node* root, Vec2 location) {
-    if (down_) ended(touch_.location);     // one touch at a time
+    // One touch at a time: a press while one is down means its release was lost. Where that finger
+    // left is unknown, so its claimants are told it was cancelled, not released.
+    if (down_) cancelClaims();
     touch_ = Touch{0, location, location, location};
     down_ = true;
     claimants_.clear();

@@ -12,7 +12,8 @@ class Node;
 // Delivers the one touch to listeners at their node's scene-graph priority: the node drawn on top is
 // asked first. Listeners of nodes outside the running scene are skipped. Events are queued by the
 // window or a script and dispatched at the start of the next frame. A listener's node is held while
-// its callback runs, so the callback may remove it.
+// its callback runs, so the callback may remove it. A press while a touch is down cancels that touch
+// first (the window lost its release).
 class TouchDispatcher {
 public:
     void addListener(TouchListener* listener, Node* node);

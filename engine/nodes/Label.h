@@ -35,7 +35,10 @@ public:
     const TextLayout& layout() const { return layout_; }
 
     const char* className() const override { return "Label"; }
-    void describe(NodeDescription& out) const override { out.text = text_; }
+    void describe(NodeDescription& out) const override {
+        out.text = text_;
+        out.textColor = style_.textColor;
+    }
     void draw(Renderer& renderer, const Affine& world) override;
 
 protected:

@@ -32,6 +32,7 @@ public:
     void onEnter() override;
     void onExit() override;         // a press in progress is dropped: it never fires
     const char* className() const override { return "Menu"; }
+    void describe(NodeDescription& out) const override { out.enabled = enabled_; }
 
 protected:
     Menu();

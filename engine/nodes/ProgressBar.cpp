@@ -42,6 +42,7 @@ Rect ProgressBar::shownFraction() const {
 
 void ProgressBar::describe(NodeDescription& out) const {
     if (sprite_) out.picture = sprite_->texturePath();
+    out.percentage = percentage_;
 }
 
 void ProgressBar::draw(Renderer& renderer, const Affine& world) {

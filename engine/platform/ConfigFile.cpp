@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
+#include <unordered_map>
 
+#include "engine/base/Quote.h"
 #include "engine/platform/FileUtils.h"
 
 namespace eng {
@@ -22,23 +23,6 @@ bool hasControl(std::string_view text) {
         auto u = static_cast<unsigned char>(c);
         return (u < 0x20 && c != '\t') || u == 0x7f;
     });
-}
-
-// Non-printable bytes are shown escaped so that a message about a damaged file stays one line.
-std::string quoted(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text.substr(0, 80)) {
-        auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7f) {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02x", u);
-            out += hex;
-        } else {
-            out += c;
-        }
-    }
-    if (text.size() > 80) out += "...";
-    return out + "\"";
 }
 
 std::string at(const std::string& name, int line) { return name + " line " + std::to_string(line) + ": "; }
@@ -68,6 +52,12 @@ bool hasType(ConfigType type, std::string_view value) {
 bool ConfigFile::parse(std::string_view text, const std::string& name, std::vector<ConfigEntry>& entries,
                        std::string& error) {
     entries.clear();
+    if (text.size() > kMaxBytes) {
+        error = name + " is " + std::to_string(text.size()) + " bytes long; a settings file holds at most " +
+                std::to_string(kMaxBytes);
+        return false;
+    }
+    std::unordered_map<std::string_view, int> firstLine;   // views into `text`, which outlives the map
     int line = 0;
     while (!text.empty()) {
         ++line;
@@ -79,26 +69,25 @@ bool ConfigFile::parse(std::string_view text, const std::string& name, std::vect
         if (content.empty() || content[0] == '#') continue;
         size_t equals = content.find('=');
         if (equals == std::string_view::npos) {
-            error = at(name, line) + "expected \"key = value\", found " + quoted(content);
+            error = at(name, line) + "expected \"key = value\", found " + quote(content);
             return false;
         }
         std::string_view key = trim(content.substr(0, equals));
         std::string_view value = trim(content.substr(equals + 1));
         if (!isKey(key)) {
-            error = at(name, line) + "bad key " + quoted(key);
+            error = at(name, line) + "bad key " + quote(key);
             return false;
         }
         if (hasControl(value)) {
             error = at(name, line) + "the value of \"" + std::string(key) + "\" holds a control character: " +
-                    quoted(value);
+                    quote(value);
             return false;
         }
-        for (const ConfigEntry& earlier : entries) {
-            if (earlier.key == key) {
-                error = at(name, line) + "\"" + std::string(key) + "\" is given again (first on line " +
-                        std::to_string(earlier.line) + ")";
-                return false;
-            }
+        auto [earlier, isNew] = firstLine.emplace(key, line);
+        if (!isNew) {
+            error = at(name, line) + "\"" + std::string(key) + "\" is given again (first on line " +
+                    std::to_string(earlier->second) + ")";
+            return false;
         }
         entries.push_back({std::string(key), std::string(value), line});
     }
@@ -127,7 +116,7 @@ bool ConfigFile::load(const std::string& path, std::span<const ConfigField> sche
         bool typed = hasType(field->type, entry.value);
         if (!typed || (field->check && !field->check(entry.value))) {
             const char* expected = typed ? field->expected : typeWords(field->type);
-            error = at(name, entry.line) + "\"" + entry.key + "\" = " + quoted(entry.value) + " is not " +
+            error = at(name, entry.line) + "\"" + entry.key + "\" = " + quote(entry.value) + " is not " +
                     (expected ? expected : "valid");
             return false;
         }

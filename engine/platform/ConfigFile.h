@@ -31,8 +31,12 @@ struct ConfigField {
 // letters, digits, '_', '.' and '-'; values of printable characters (possibly none).
 class ConfigFile {
 public:
+    // Larger texts are refused unread: no settings file of ours comes near it.
+    static constexpr size_t kMaxBytes = 1 << 20;
+
     // The pairs of `text` in file order. False with "<name> line N: ..." for a line without '=', a bad
-    // key, a control character or a key given twice. `name` says what the text is ("settings file X").
+    // key, a control character or a key given twice, and for a text over kMaxBytes. `name` says what
+    // the text is ("settings file X").
     static bool parse(std::string_view text, const std::string& name, std::vector<ConfigEntry>& entries,
                       std::string& error);
 

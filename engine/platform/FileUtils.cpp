@@ -11,10 +11,7 @@
 #include <filesystem>
 
 #include "engine/base/Log.h"
-
-#ifndef ENG_BUILD_DIR
-#define ENG_BUILD_DIR "build"
-#endif
+#include "engine/platform/AppInfo.h"
 
 namespace eng {
 
@@ -35,13 +32,14 @@ std::string absoluteDir(const std::string& dir) {
 
 std::string defaultWritableDir() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && xdg[0] == '/') return std::string(xdg) + "/skirmora";   // relative values are invalid
+    const std::string& name = AppInfo::current().dataDirName;
+    if (xdg && xdg[0] == '/') return std::string(xdg) + "/" + name;   // relative values are invalid
     const char* home = std::getenv("HOME");
     if (!home || !home[0]) {
         const passwd* user = getpwuid(getuid());
         home = user ? user->pw_dir : "/tmp";
     }
-    return std::string(home) + "/.local/share/skirmora";
+    return std::string(home) + "/.local/share/" + name;
 }
 
 std::string programDir() {
@@ -114,10 +112,15 @@ std::string FileUtils::fullPathForAsset(const std::string& relative) const {
 }
 
 std::string FileUtils::findShippedFile(const std::string& name) const {
-    std::string dir = programDir();
-    std::error_code ec;
-    if (!dir.empty() && fs::exists(dir + name, ec)) return dir + name;
-    return withSlash(ENG_BUILD_DIR) + name;
+    const std::string dir = programDir();
+    if (dir.empty()) return name;
+    // Beside the program, or one folder up (the build tree's test and benchmark programs).
+    const std::string parent = withSlash(fs::path(dir).parent_path().parent_path().string());
+    for (const std::string& candidate : {dir + name, parent + name}) {
+        std::error_code ec;
+        if (fs::exists(candidate, ec)) return candidate;
+    }
+    return dir + name;
 }
 
 bool FileUtils::isFileExist(const std::string& path) const {
@@ -132,7 +135,8 @@ bool FileUtils::isDirectoryExist(const std::string& path) const {
 
 std::optional<std::vector<uint8_t>> FileUtils::readBytes(const std::string& path, std::string* error) const {
     if (error) error->clear();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so a FIFO or a device is refused below instead of waiting at the open.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno != ENOENT && errno != ENOTDIR) fail(error, "cannot read \"" + path + "\": " + systemError(errno));
         return std::nullopt;
@@ -180,6 +184,11 @@ void FileUtils::removeStaleTemporaries(const std::string& path) {
 }
 
 bool FileUtils::writeFile(const std::string& path, const void* data, size_t size, std::string* error) {
+    // A FIFO, a device or a directory is not something to replace with a file.
+    struct stat info;
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        return fail(error, "cannot write \"" + path + "\": it is not a regular file");
+    }
     std::string temp = path + ".tmp.XXXXXX";
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return fail(error, "cannot write \"" + path + "\": " + systemError(errno));

@@ -14,33 +14,37 @@ class FileUtils {
 public:
     static FileUtils& shared();
 
-    // The player's data directory. "" = $XDG_DATA_HOME/skirmora, else ~/.local/share/skirmora.
+    // The player's data directory. "" = $XDG_DATA_HOME/<name>, else ~/.local/share/<name>, with the
+    // data directory's name of the installed AppInfo.
     // A relative directory is taken from the working directory at the time of the call.
     void setWritablePath(const std::string& dir);
     // Ends with '/'. Created (with its parents) on first use; a directory that cannot be created is
     // reported once, naming it, and the path is still returned so that callers fail by themselves.
     const std::string& getWritablePath();
 
-    // "" = the "assets" directory beside the running program, else <build dir>/assets.
+    // "" = the "assets" directory found by findShippedFile.
     void setAssetRoot(const std::string& dir);
     const std::string& getAssetRoot() const;                          // ends with '/'
     std::string fullPathForAsset(const std::string& relative) const;  // absolute paths pass through
 
     // A file or directory shipped with the program: `name` beside the running program, else in the
-    // build tree; the build-tree path when neither exists.
+    // folder above it; the path beside the program when neither exists. Never a fixed build tree, so
+    // a copied program does not quietly use another's files.
     std::string findShippedFile(const std::string& name) const;
 
     bool isFileExist(const std::string& path) const;        // a regular file
     bool isDirectoryExist(const std::string& path) const;
 
-    // The whole file, or nothing. A missing file (or directory on its path) leaves *error empty (callers probe for optional
-    // files); any other failure is described there, naming the file.
+    // The whole file, or nothing. A missing file (or directory on its path) leaves *error empty (callers
+    // probe for optional files); any other failure, a FIFO or device included, is described there,
+    // naming the file. Never blocks at the open.
     std::optional<std::vector<uint8_t>> readBytes(const std::string& path, std::string* error = nullptr) const;
     std::optional<std::string> readText(const std::string& path, std::string* error = nullptr) const;
 
     // Replaces the file whole and atomically: a temporary file beside it is written, flushed to disk
     // and renamed over it, so readers and crashes see the old or the new content, never a mixture.
-    // The directory must exist. False with a message naming the file and the reason.
+    // The directory must exist, and `path` be a regular file if anything. False with "cannot write
+    // \"PATH\": REASON".
     // Deletes the temporary files that writes of `path` left behind when the process was killed.
     void removeStaleTemporaries(const std::string& path);
     bool writeFile(const std::string& path, const void* data, size_t size, std::string* error = nullptr);

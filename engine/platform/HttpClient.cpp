@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include "engine/base/Log.h"
+#include "engine/platform/AppInfo.h"
 
 namespace eng {
 
@@ -91,7 +92,7 @@ uint64_t HttpClient::get(const std::string& url, Callback callback) {
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, connectMs_);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, totalMs_);
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodySize));
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "skirmora");
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, AppInfo::current().userAgent.c_str());
     transfer->easy = easy;
     if (curl_multi_add_handle(asMulti(multi_), easy) != CURLM_OK) {
         curl_easy_cleanup(easy);
@@ -121,7 +122,7 @@ void HttpClient::finish(Transfer& transfer, bool success) {
     if (!success) transfer.body.clear();
 }
 
-void HttpClient::poll() {
+void HttpClient::perform() {
     if (multi_) {
         int running = 0;
         curl_multi_perform(asMulti(multi_), &running);
@@ -146,6 +147,25 @@ void HttpClient::poll() {
             finish(*transfer, success);
         }
     }
+}
+
+bool HttpClient::anyDone() const {
+    for (const auto& [id, transfer] : transfers_) {
+        if (transfer->done) return true;
+    }
+    return false;
+}
+
+bool HttpClient::waitForAnswer(int maxMs) {
+    perform();
+    if (anyDone() || transfers_.empty()) return anyDone();
+    if (multi_) curl_multi_poll(asMulti(multi_), nullptr, 0, maxMs, nullptr);
+    perform();
+    return anyDone();
+}
+
+void HttpClient::poll() {
+    perform();
 
     // A callback may start or cancel requests, so each finished one is taken out before it runs.
     std::vector<uint64_t> finished;
@@ -164,9 +184,7 @@ void HttpClient::poll() {
 size_t HttpClient::pendingCount() const { return transfers_.size(); }
 
 void HttpClient::wait(int maxMs) {
-    for (const auto& [id, transfer] : transfers_) {
-        if (transfer->done) return;
-    }
+    if (anyDone()) return;
     if (multi_) curl_multi_poll(asMulti(multi_), nullptr, 0, maxMs, nullptr);
 }
 

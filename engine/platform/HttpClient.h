@@ -26,6 +26,7 @@ public:
     void cancel(uint64_t id);           // its callback never runs (an owner that goes away cancels)
     void poll();                        // the frame loop calls this once per frame
     size_t pendingCount() const;        // requests whose callback has not run yet
+    uint64_t startedCount() const { return nextId_ - 1; }   // requests ever started
 
     // Applies to requests started afterwards. Defaults: 10 s to connect, 30 s in all.
     void setTimeouts(long connectMs, long totalMs);
@@ -33,6 +34,9 @@ public:
     void setCaBundle(const std::string& pemFile) { caBundle_ = pemFile; }
     // Blocks until a transfer has something to do or `maxMs` has passed (tests and tools that wait).
     void wait(int maxMs);
+    // Moves transfers on for at most `maxMs` and answers whether an answer waits for the next poll();
+    // runs no callback (the frame loop's pacing).
+    bool waitForAnswer(int maxMs);
 
     ~HttpClient();
 
@@ -41,6 +45,8 @@ private:
 
     HttpClient();
     void finish(Transfer& transfer, bool success);
+    void perform();                     // moves transfers on; finished ones are marked done
+    bool anyDone() const;
 
     void* multi_ = nullptr;             // the curl multi handle; curl stays out of this header
     std::map<uint64_t, std::unique_ptr<Transfer>> transfers_;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/platform/AppInfo.h"
 #include "engine/platform/ConfigFile.h"
 #include "engine/platform/FileUtils.h"
 
@@ -12,8 +13,11 @@ namespace eng {
 
 namespace {
 
-constexpr const char* kHeader =
-    "# Skirmora settings, written by the game: one \"key = value\" per line, true, false or a whole number.\n";
+// The program's banner, then what the file holds.
+std::string header() {
+    return "# " + AppInfo::current().settingsBanner +
+           ": one \"key = value\" per line, true, false or a whole number.\n";
+}
 
 std::string show(const std::variant<bool, int, std::string>& value) {
     if (auto b = std::get_if<bool>(&value)) return *b ? "true" : "false";
@@ -163,7 +167,7 @@ void SettingsStore::write() {
 }
 
 std::string SettingsStore::render() const {
-    std::string text = kHeader;
+    std::string text = header();
     for (const auto& [key, value] : values_) text += key + " = " + show(value) + "\n";
     return text;
 }

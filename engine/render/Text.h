@@ -55,4 +55,7 @@ bool layoutText(const std::string& utf8, const TextStyle& style, TextLayout& out
 // Renders a layout made by layoutText with the same style.
 std::vector<TextTile> renderText(const TextLayout& layout, const TextStyle& style);
 
+// Closes a font and drops its file from memory; the next use reads the file again (a changed file).
+void forgetFont(const std::string& fontPath);
+
 }  // namespace eng

@@ -72,6 +72,7 @@ void Director::mainLoop(float dt) {
     if (!loopRunning_) return;
     for (auto& hook : frameStartHooks_) hook();
     startPending();
+    scheduler_.markFrameStart();
     actions_.markFrameStart();
     lastDt_ = dt;
 

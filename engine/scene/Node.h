@@ -23,8 +23,10 @@ class Scene;
 struct NodeDescription {
     std::string picture;            // texture path, if it draws one
     std::optional<std::string> text;
-    std::optional<bool> enabled;    // set by buttons only
+    std::optional<bool> enabled;    // buttons and menus
     bool isButton = false;
+    std::optional<float> percentage;        // progress bars, 0-100
+    std::optional<Color4B> textColor;       // labels
 };
 
 // A node of the scene tree. Design units, y upward; children live in the parent's content space with

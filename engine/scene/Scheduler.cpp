@@ -96,19 +96,21 @@ void Scheduler::tick(Timer& timer, float dt) {
     }
 }
 
+void Scheduler::markFrameStart() {
+    for (Update& u : updates_) u.fresh = false;
+    for (auto& t : timers_) t->fresh = false;
+}
+
 void Scheduler::update(float dt) {
-    // Entries added during this frame start next frame, timers added by an update included.
-    size_t updateCount = updates_.size();
-    size_t timerCount = timers_.size();
-    for (size_t i = 0; i < updateCount; ++i) {
+    for (size_t i = 0; i < updates_.size(); ++i) {
         Update u = updates_[i];
-        if (u.dead || !canTick(u.target)) continue;
+        if (u.fresh || u.dead || !canTick(u.target)) continue;
         RefPtr<Node> keep(u.target);    // it may remove itself from the tree
         u.target->update(dt);
     }
-    for (size_t i = 0; i < timerCount; ++i) {
+    for (size_t i = 0; i < timers_.size(); ++i) {
         Timer& timer = *timers_[i];
-        if (timer.dead || !canTick(timer.target)) continue;
+        if (timer.fresh || timer.dead || !canTick(timer.target)) continue;
         RefPtr<Node> keep(timer.target);
         tick(timer, dt);
     }

@@ -12,7 +12,9 @@ class Node;
 // Per-frame updates and keyed timers of nodes. A target's timers tick only while the node is running
 // (in the running scene) and not paused; time does not accumulate meanwhile. Timers fire in the
 // order they were scheduled, after every per-frame update of the frame. A target is held while its
-// update or callback runs, so it may remove itself from the tree.
+// update or callback runs, so it may remove itself from the tree. An update or timer added during a
+// frame (from a touch, an update, a callback) starts in the next one: the time of the frame it was
+// added in had passed before it existed.
 class Scheduler {
 public:
     using Callback = std::function<void(float)>;
@@ -36,6 +38,7 @@ public:
     void unscheduleAll(const Node* target);    // its update and every timer
     bool isScheduled(const std::string& key, const Node* target) const;
 
+    void markFrameStart();      // what is scheduled now takes part in the coming frame
     void update(float dt);
 
 private:
@@ -48,10 +51,12 @@ private:
         float elapsed = 0;
         unsigned fired = 0;
         bool delayDone;
+        bool fresh = true;      // scheduled since the frame began
         bool dead = false;
     };
     struct Update {
         Node* target;
+        bool fresh = true;
         bool dead = false;
     };
 

@@ -1,33 +1,34 @@
 #include "app/AppDelegate.h"
 
 #include "app/AppSceneFlow.h"
-
-#include "platform/GameSettings.h"
-#include "app/GameStateDump.h"
-#include "engine/base/Log.h"
+#include "app/LaunchOptions.h"
 #include "engine/app/Application.h"
-
-#include "engine/base/Random.h"
+#include "engine/base/Log.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "game/core/GameData.h"
 #include "game/scene/GameScene.h"
+#include "platform/GameSettings.h"
+#include "platform/SoundManager.h"
 #include "tutorial/TutoManager.h"
+#include "ui/menu/MenuScene.h"
 #include "userdata/UserDataDirector.h"
 
+eng::AppInfo AppDelegate::appInfo() {
+    eng::AppInfo info;
+    info.name = "skirmora";
+    info.windowTitle = "kelmdrift";         // the name the game gives its view
+    info.dataDirName = "skirmora";
+    info.settingsBanner = "Skirmora settings, written by the game";
+    info.userAgent = "skirmora";
+    info.options = LaunchOptions::declare();
+    return info;
+}
+
 void AppDelegate::initContextAttributes(eng::WindowOptions& options) {
-    options.title = "kelmdrift";
     options.redBits = options.greenBits = options.blueBits = options.alphaBits = 8;
     options.depthBits = 24;
     options.stencilBits = 8;
-}
-
-int AppDelegate::drawBgTheme() {
-    // 4294967295 is redrawn so that the five themes split the remaining values evenly.
-    uint32_t value;
-    do value = eng::Random::shared().next();
-    while (value == 4294967295u);
-    return static_cast<int>(value / 858993459u) + 1;
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
@@ -38,21 +39,20 @@ bool AppDelegate::applicationDidFinishLaunching() {
         eng::log(eng::LogLevel::Error, "%s", error.c_str());
         return false;
     }
-    if (!UserDataDirector::getInstance()->init()) return false;
-    eng::Application::shared().setStateProvider(gameStateJson);
-
+    // The run record first: the dump's sections follow the order their owners came up in.
     GameData* gameData = GameData::getInstance();
-    gameData->bgThemeNum = drawBgTheme();
+    if (!UserDataDirector::getInstance()->init()) return false;
+    SoundManager::registerDumpSection();
+
+    gameData->bgThemeNum = GameData::drawBgTheme();
     gameData->isShowSplash = true;
 
-    SystemUserDataManager* system = UserDataDirector::getInstance()->getSystemDataMng();
-    system->setRunCnt(system->getRunCnt() + 1);
-    system->saveRunCntData();
+    UserDataDirector::getInstance()->countLaunch();
 
     static AppSceneFlow sceneFlow;
     SceneFlow::bind(&sceneFlow);
 
-    if (runStage) {
+    if (const std::optional<int> runStage = LaunchOptions::shared().runStage) {
         // A run chosen on the command line: no menu, no guided first run (nothing is saved for it).
         gameData->stageNum = *runStage;
         TutoManager::getInstance()->setIsFirstGame(true);
@@ -61,10 +61,15 @@ bool AppDelegate::applicationDidFinishLaunching() {
         eng::Director::shared().runWithScene(run);
         return true;
     }
-    eng::Director::shared().runWithScene(eng::Scene::create());
+    eng::Director::shared().runWithScene(MenuScene::createScene());
     return true;
 }
 
-void AppDelegate::applicationDidEnterBackground() { eng::Director::shared().stopMainLoop(); }
+void AppDelegate::applicationDidEnterBackground() {
+    eng::Director::shared().stopMainLoop();
+    // No frame runs while in the background, so the frame-start write would wait until the return,
+    // or never come if the system ends the game meanwhile.
+    eng::SettingsStore::shared().flush();
+}
 
 void AppDelegate::applicationWillEnterForeground() { eng::Director::shared().startMainLoop(); }

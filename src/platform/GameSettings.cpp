@@ -87,6 +87,7 @@ bool report(const std::string& message, std::string* error) {
 bool GameSettings::load(const std::string& overridePath, std::string* error) {
     std::vector<std::string> paths{eng::FileUtils::shared().findShippedFile(kFileName)};
     if (!overridePath.empty()) paths.push_back(overridePath);
+    for (const std::string& path : paths) eng::log(eng::LogLevel::Info, "settings from %s", path.c_str());
     return loadFiles(paths, error);
 }
 

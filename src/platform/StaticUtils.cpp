@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/nodes/Label.h"
 #include "engine/scene/Node.h"
+#include "ui/style/UiStyle.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ eng::Label* StaticUtils::showMessage(const std::string& text, eng::Node* parent,
         eng::log(eng::LogLevel::Warning, "showMessage \"%s\": no parent to show it on", text.c_str());
         return nullptr;
     }
-    eng::Label* label = eng::Label::createWithTTF(text, "fonts/BebasNeue-Regular.ttf", static_cast<float>(fontSize),
+    eng::Label* label = eng::Label::createWithTTF(text, UiStyle::font, static_cast<float>(fontSize),
                                                   0, eng::TextAlignment::Left);
     if (!label) return nullptr;
     label->setPosition(position);

@@ -6,14 +6,14 @@ namespace {
 
 using Row = CounterRow<EtcDataManager>;
 
-constexpr CounterTable kTable{"ETCDATATABLE", &UserData::getEtcData, &UserData::setEtcData};
-constexpr Row kArrow{&EtcDataManager::arrowUpgrade, "ETCARROWUPGRADE", 1};   // the arrow level starts at 1
-constexpr Row kThreeArrow{&EtcDataManager::threeArrowPassive, "ETCTHREEARROWPASSIVE", 0};
-constexpr Row kTallBar{&EtcDataManager::tallBarPassive, "ETCTALLBARPASSIVE", 0};
-constexpr Row kBigArrow{&EtcDataManager::bigArrowPassive, "ETCBIGARROWPASSIVE", 0};
-constexpr Row kThreeTimeBar{&EtcDataManager::threeTimeBarPassive, "ETCTHREETIMEBARPASSIVE", 0};
-constexpr Row kKnifePower{&EtcDataManager::knifePowerPassive, "ETCKNIFEPOWERPASSIVE", 0};
-constexpr Row kShurikenPower{&EtcDataManager::shurikenPowerPassive, "ETCSHURIKENPOWERPASSIVE", 0};
+constexpr CounterTable kTable{UserDataRows::kEtcTable, &UserData::getEtcData, &UserData::setEtcData};
+constexpr Row kArrow{&EtcDataManager::arrowUpgrade, UserDataRows::kArrowUpgrade};
+constexpr Row kThreeArrow{&EtcDataManager::threeArrowPassive, UserDataRows::kThreeArrowPassive};
+constexpr Row kTallBar{&EtcDataManager::tallBarPassive, UserDataRows::kTallBarPassive};
+constexpr Row kBigArrow{&EtcDataManager::bigArrowPassive, UserDataRows::kBigArrowPassive};
+constexpr Row kThreeTimeBar{&EtcDataManager::threeTimeBarPassive, UserDataRows::kThreeTimeBarPassive};
+constexpr Row kKnifePower{&EtcDataManager::knifePowerPassive, UserDataRows::kKnifePowerPassive};
+constexpr Row kShurikenPower{&EtcDataManager::shurikenPowerPassive, UserDataRows::kShurikenPowerPassive};
 constexpr const Row* kRows[] = {&kArrow, &kThreeArrow, &kTallBar, &kBigArrow, &kThreeTimeBar, &kKnifePower,
                                 &kShurikenPower};
 
@@ -63,4 +63,8 @@ void EtcDataManager::saveShurikenPower_Passive() { kTable.save(*this, kShurikenP
 
 void EtcDataManager::saveData() {
     for (const Row* row : kRows) kTable.save(*this, *row);
+}
+
+void EtcDataManager::addRowsTo(UserDataBatch& batch) const {
+    for (const Row* row : kRows) batch.setEtcData(row->row.name, (this->*row->field).getData());
 }

@@ -6,11 +6,11 @@ namespace {
 
 using Row = CounterRow<PlayerDataManager>;
 
-constexpr CounterTable kTable{"PLAYERDATATABLE", &UserData::getPlayerData, &UserData::setPlayerData};
-constexpr Row kShurikenFrag{&PlayerDataManager::shurikenFragCnt, "PLAYERSHURIKENFRAGCNT", 0};
-constexpr Row kKnifeFrag{&PlayerDataManager::knifeFragCnt, "KNIFEFRAGCNT", 0};
-constexpr Row kGem{&PlayerDataManager::gemCnt, "GEMCNT", 0};
-constexpr Row kMaxStage{&PlayerDataManager::maxStage, "PLAYERMAXSTAGE", 0};
+constexpr CounterTable kTable{UserDataRows::kPlayerTable, &UserData::getPlayerData, &UserData::setPlayerData};
+constexpr Row kShurikenFrag{&PlayerDataManager::shurikenFragCnt, UserDataRows::kShurikenFragCnt};
+constexpr Row kKnifeFrag{&PlayerDataManager::knifeFragCnt, UserDataRows::kKnifeFragCnt};
+constexpr Row kGem{&PlayerDataManager::gemCnt, UserDataRows::kGemCnt};
+constexpr Row kMaxStage{&PlayerDataManager::maxStage, UserDataRows::kMaxStage};
 constexpr const Row* kRows[] = {&kShurikenFrag, &kKnifeFrag, &kGem, &kMaxStage};
 
 }  // namespace
@@ -40,4 +40,8 @@ void PlayerDataManager::saveMaxStageData() { kTable.save(*this, kMaxStage); }
 
 void PlayerDataManager::saveData() {
     for (const Row* row : kRows) kTable.save(*this, *row);
+}
+
+void PlayerDataManager::addRowsTo(UserDataBatch& batch) const {
+    for (const Row* row : kRows) batch.setPlayerData(row->row.name, (this->*row->field).getData());
 }

@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr const char* kVersionRow = "SYSTEMVERSION";
-constexpr const char* kRunCntRow = "SYSTEMRUNCNT";
-constexpr const char* kDayCntRow = "SYSTEMDAYCNT";
+constexpr const char* kVersionRow = UserDataRows::kVersion.name;
+constexpr const char* kRunCntRow = UserDataRows::kRunCnt.name;
+constexpr const char* kDayCntRow = UserDataRows::kDayCnt.name;
 constexpr const char* kBgmMuteKey = "isbgmmute";
 constexpr const char* kSfxMuteKey = "issfxmute";
 constexpr const char* kRateUsKey = "rateUs";
@@ -18,6 +18,15 @@ constexpr const char* kRateUsKey = "rateUs";
 int loadCount(const char* row) {
     const long long value = UserData::getInstance()->getSystemData(row);
     return static_cast<int>(LoadedValue::inRange(std::string("GAMESYSTEMTABLE ") + row, value, 0, INT_MAX, 0));
+}
+
+// Only a count read as 0 is a first launch. One that cannot be read (-1, or edited below 0) counts as
+// one launch, so the first-launch gift is never given twice; one beyond an int stays at the largest.
+int loadRunCnt() {
+    const long long value = UserData::getInstance()->getSystemData(kRunCntRow);
+    const std::string where = std::string("GAMESYSTEMTABLE ") + kRunCntRow;
+    if (value > INT_MAX) return static_cast<int>(LoadedValue::inRange(where, value, 0, INT_MAX, INT_MAX));
+    return static_cast<int>(LoadedValue::inRange(where, value, 0, INT_MAX, 1));
 }
 
 // On disk with the store's next flush, at the latest before the next frame.
@@ -32,7 +41,7 @@ bool SystemUserDataManager::init() {
 
 void SystemUserDataManager::loadData() {
     version = loadCount(kVersionRow);
-    runCnt = loadCount(kRunCntRow);
+    runCnt = loadRunCnt();
     dayCnt = loadCount(kDayCntRow);
     eng::SettingsStore& store = eng::SettingsStore::shared();
     isBgmMute = store.getBool(kBgmMuteKey, false);

@@ -2,51 +2,42 @@
 
 #include <sqlite3.h>
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <set>
-#include <span>
 
-#include "data/WeaponStaticUtils.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
 namespace {
 
+using UserDataRows::kWeaponRowCnt;
+using UserDataRows::kWeaponTable;
+
 constexpr const char* kFileName = "UserData.sqlite";
-constexpr const char* kWeaponTable = "WEAPONDATATABLE";
-constexpr int kWeaponRowCnt = WeaponStaticUtils::kOwnedWeaponTypeCnt;
+// Another program reading the file (a backup, a person looking at it) holds it briefly; wait that long.
+constexpr int kBusyTimeoutMs = 2000;
 
-struct NamedRow {
-    int id;
-    const char* name;
-    long long seed;
-};
-
-constexpr NamedRow kSystemRows[] = {{1, "SYSTEMVERSION", 1}, {2, "SYSTEMRUNCNT", 0}, {3, "SYSTEMDAYCNT", 0}};
-constexpr NamedRow kPlayerRows[] = {
-    {1, "PLAYERSHURIKENFRAGCNT", 0}, {2, "KNIFEFRAGCNT", 0}, {3, "GEMCNT", 0}, {4, "PLAYERMAXSTAGE", 0}};
-constexpr NamedRow kEtcRows[] = {
-    {1, "ETCARROWUPGRADE", 1},        {2, "ETCTHREEARROWPASSIVE", 0},  {3, "ETCTALLBARPASSIVE", 0},
-    {4, "ETCBIGARROWPASSIVE", 0},     {5, "ETCTHREETIMEBARPASSIVE", 0}, {6, "ETCKNIFEPOWERPASSIVE", 0},
-    {7, "ETCSHURIKENPOWERPASSIVE", 0},
-};
-
-// The notices of a successful open and write; frequent, so only at the debug level.
 // The database's success notices are the game's own output and go to standard output.
 void say(const char* text) { std::printf("%s\n", text); }
 
-void logSqlError(sqlite3* db, const char* what, const std::string& path) {
-    eng::log(eng::LogLevel::Error, "SQL error: %s (%s, %s)", db ? sqlite3_errmsg(db) : "out of memory", what,
-             path.c_str());
+bool isBusy(int code) { return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED; }
+
+// SQLite's reason, or what a person can act on when another program holds the file.
+std::string reason(sqlite3* db, const char* message, const std::string& path) {
+    if (db == nullptr) return "out of memory";
+    if (isBusy(sqlite3_extended_errcode(db))) return path + " is in use by another program";
+    return message ? message : sqlite3_errmsg(db);
 }
 
 bool execute(sqlite3* db, const char* sql, int (*callback)(void*, int, char**, char**), void* context,
              const std::string& path) {
     char* message = nullptr;
     if (sqlite3_exec(db, sql, callback, context, &message) == SQLITE_OK) return true;
-    eng::log(eng::LogLevel::Error, "SQL error: %s (running \"%s\" on %s)", message ? message : sqlite3_errmsg(db), sql,
+    eng::log(eng::LogLevel::Error, "SQL error: %s (running \"%s\" on %s)", reason(db, message, path).c_str(), sql,
              path.c_str());
     sqlite3_free(message);
     return false;
@@ -73,12 +64,13 @@ public:
     Statement& operator=(const Statement&) = delete;
 
     bool ok() const { return stmt_ != nullptr && !failed_; }
+    bool busy() const { return failed_ && isBusy(errorCode_); }
     Statement& bind(int index, long long value) {
         if (ok() && sqlite3_bind_int64(stmt_, index, value) != SQLITE_OK) fail();
         return *this;
     }
     Statement& bind(int index, const char* text) {
-        if (ok() && sqlite3_bind_text(stmt_, index, text, -1, SQLITE_STATIC) != SQLITE_OK) fail();
+        if (ok() && sqlite3_bind_text(stmt_, index, text, -1, SQLITE_TRANSIENT) != SQLITE_OK) fail();
         return *this;
     }
     // True while a row is there; a failure is logged and ends the rows.
@@ -103,12 +95,15 @@ public:
 private:
     void fail() {
         failed_ = true;
-        logSqlError(db_, what_.c_str(), path_);
+        errorCode_ = db_ ? sqlite3_extended_errcode(db_) : SQLITE_NOMEM;
+        eng::log(eng::LogLevel::Error, "SQL error: %s (%s, %s)", reason(db_, nullptr, path_).c_str(), what_.c_str(),
+                 path_.c_str());
     }
 
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
     bool failed_ = false;
+    int errorCode_ = SQLITE_OK;
     std::string what_;
     std::string path_;
 };
@@ -122,35 +117,29 @@ std::optional<std::set<long long>> storedIds(sqlite3* db, const char* table, con
     return ids;
 }
 
-}  // namespace
-
-struct UserData::NamedTable {
-    const char* name;
-    std::span<const NamedRow> rows;
-};
-
-const UserData::NamedTable& UserData::systemTable() {
-    static const NamedTable table{"GAMESYSTEMTABLE", kSystemRows};
-    return table;
+// The names of the tables the file holds, or nothing when they cannot be read.
+std::optional<std::set<std::string>> storedTables(sqlite3* db, const std::string& path) {
+    Statement select(db, "select name from sqlite_master where type = 'table'", "listing the tables", path);
+    std::set<std::string> names;
+    while (select.nextRow()) names.insert(select.text(0));
+    if (!select.ok()) return std::nullopt;
+    return names;
 }
 
-const UserData::NamedTable& UserData::playerTable() {
-    static const NamedTable table{"PLAYERDATATABLE", kPlayerRows};
-    return table;
-}
-
-const UserData::NamedTable& UserData::etcTable() {
-    static const NamedTable table{"ETCDATATABLE", kEtcRows};
-    return table;
-}
-
-namespace {
-
-int rowId(std::span<const NamedRow> rows, const std::string& name) {
-    for (const NamedRow& row : rows) {
-        if (name == row.name) return row.id;
+int rowId(const UserDataTable& table, const std::string& name) {
+    for (const UserDataRow* row : table.rows) {
+        if (name == row->name) return row->id;
     }
     return 0;
+}
+
+const UserDataTable& namedTable(UserDataBatch::Table table) {
+    switch (table) {
+        case UserDataBatch::Table::System: return UserDataRows::kSystemTable;
+        case UserDataBatch::Table::Player: return UserDataRows::kPlayerTable;
+        case UserDataBatch::Table::Etc: break;
+    }
+    return UserDataRows::kEtcTable;
 }
 
 // Runs `body` inside one transaction: all of it is stored, or (on a failure) none of it.
@@ -164,7 +153,69 @@ bool inTransaction(sqlite3* db, const std::string& path, const std::function<boo
     return false;
 }
 
+constexpr const char* kBatchLost = "nothing of the batch saved";
+
+// Stores one named value; false (logged, ending with what was lost) when the name or its row is
+// unknown or the write fails.
+bool updateNamed(sqlite3* db, const std::string& path, const UserDataTable& table, const std::string& name,
+                 long long value, const std::string& lost) {
+    const int id = rowId(table, name);
+    if (id == 0) {
+        eng::log(eng::LogLevel::Error, "%s has no row named \"%s\"; %s", table.name, name.c_str(), lost.c_str());
+        return false;
+    }
+    Statement update(db, std::string("update ") + table.name + " set DATA = ?1 where ID=?2",
+                     std::string("saving ") + std::to_string(value) + " in " + table.name + " row " + name, path);
+    if (!update.bind(1, value).bind(2, id).run()) return false;
+    if (sqlite3_changes(db) == 0) {
+        eng::log(eng::LogLevel::Error, "%s: %s has no row %d (%s); %s", path.c_str(), table.name, id, name.c_str(),
+                 lost.c_str());
+        return false;
+    }
+    return true;
+}
+
+// Stores one weapon record in row `row`; false (logged, ending with what was lost) when the row is
+// not there or the write fails.
+bool updateWeapon(sqlite3* db, const std::string& path, long long row, const WeaponData& record,
+                  const std::string& lost) {
+    if (row < 0 || row >= kWeaponRowCnt) {
+        eng::log(eng::LogLevel::Error, "weapon row %lld is outside 0-%d; %s", row, kWeaponRowCnt - 1, lost.c_str());
+        return false;
+    }
+    Statement update(db,
+                     std::string("UPDATE ") + kWeaponTable +
+                         " SET type = ?2, unlock = ?3, level = ?4, fragcnt = ?5 WHERE ID = ?1",
+                     "saving weapon row " + std::to_string(row), path);
+    update.bind(1, row)
+        .bind(2, record.type.getData())
+        .bind(3, record.unlock.getData())
+        .bind(4, record.level.getData())
+        .bind(5, record.fragCnt.getData());
+    if (!update.run()) return false;
+    if (sqlite3_changes(db) == 0) {
+        eng::log(eng::LogLevel::Error, "%s: %s has no row %lld; %s", path.c_str(), kWeaponTable, row, lost.c_str());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+// One table as it is created and seeded: its columns, and the statement that adds a row from its ID
+// (?1), its name (?2) and its seed (?3).
+struct UserData::TableSpec {
+    struct Seed {
+        int id;
+        std::string name;    // the NAME column, or what the row is
+        long long seed;
+        std::string start;   // how a restored row starts, for the warning
+    };
+    const char* name;
+    const char* columns;
+    const char* insert;
+    std::vector<Seed> rows;
+};
 
 std::string UserData::databasePath() const { return eng::FileUtils::shared().getWritablePath() + kFileName; }
 
@@ -174,6 +225,8 @@ bool UserData::init() {
         if (db == nullptr) return false;
         Connection connection(db);
         if (!checkDatabase(db)) return false;
+        const std::optional<std::set<std::string>> tables = storedTables(db, databasePath());
+        newFile = !tables || tables->empty();
     }
     generateSystemDataTable();
     generateWeaponDataTable();
@@ -187,11 +240,11 @@ sqlite3* UserData::sqlistOpen() {
     const std::string path = databasePath();
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        eng::log(eng::LogLevel::Error, "Can't open database: %s: %s", path.c_str(),
-                 db ? sqlite3_errmsg(db) : "out of memory");
+        eng::log(eng::LogLevel::Error, "Can't open database: %s: %s", path.c_str(), reason(db, nullptr, path).c_str());
         sqlite3_close(db);
         return nullptr;
     }
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
     say("Opened database successfully");
     return db;
 }
@@ -203,12 +256,17 @@ bool UserData::sqliteDataExec(sqlite3* db, const char* sql, int (*callback)(void
     return true;
 }
 
-// A file that is not SQLite, or is cut short, is refused before anything writes to it.
+// A file that is not SQLite, is cut short or has a damaged page or index is refused before anything
+// writes to it: repairing it could lose what is left, so it stays as it is for the player to keep.
 bool UserData::checkDatabase(sqlite3* db) {
     const std::string path = databasePath();
-    Statement check(db, "PRAGMA quick_check", "checking the database", path);
+    Statement check(db, "PRAGMA integrity_check", "checking the database", path);
     std::string verdict;
     if (check.nextRow()) verdict = check.text(0);
+    if (check.busy()) {
+        eng::log(eng::LogLevel::Error, "Can't open database: %s is in use by another program", path.c_str());
+        return false;
+    }
     if (!check.ok() || verdict != "ok") {
         eng::log(eng::LogLevel::Error, "Can't open database: %s is not a sound SQLite database%s%s", path.c_str(),
                  verdict.empty() ? "" : ": ", verdict.c_str());
@@ -220,88 +278,94 @@ bool UserData::checkDatabase(sqlite3* db) {
     return true;
 }
 
-void UserData::generateSystemDataTable() { generateNamedTable(systemTable()); }
-void UserData::generatePlayerDataTable() { generateNamedTable(playerTable()); }
-void UserData::generateEtcDataTable() { generateNamedTable(etcTable()); }
+namespace {
 
-void UserData::generateNamedTable(const NamedTable& table) {
+std::vector<UserData::TableSpec::Seed> namedSeeds(const UserDataTable& table) {
+    std::vector<UserData::TableSpec::Seed> seeds;
+    for (const UserDataRow* row : table.rows) {
+        seeds.push_back({row->id, row->name, row->seed, "with its first value " + std::to_string(row->seed)});
+    }
+    return seeds;
+}
+
+}  // namespace
+
+void UserData::generateSystemDataTable() { generateNamedTable(UserDataRows::kSystemTable); }
+void UserData::generatePlayerDataTable() { generateNamedTable(UserDataRows::kPlayerTable); }
+void UserData::generateEtcDataTable() { generateNamedTable(UserDataRows::kEtcTable); }
+
+void UserData::generateNamedTable(const UserDataTable& table) {
+    const std::string insert = std::string("INSERT INTO ") + table.name + " (ID,NAME,DATA) VALUES (?1, ?2, ?3)";
+    generateTable({table.name,
+                   "(ID INT PRIMARY KEY     NOT NULL,NAME           TEXT    NOT NULL,DATA            INT     NOT NULL );",
+                   insert.c_str(), namedSeeds(table)});
+}
+
+void UserData::generateWeaponDataTable() {
+    TableSpec spec{kWeaponTable,
+                   "(ID INT PRIMARY KEY,type            INT,unlock           INT,level           INT,fragcnt           INT);",
+                   "INSERT INTO WEAPONDATATABLE (ID, type, unlock, level, fragcnt) VALUES (?1, ?3, 0, 0, 0)",
+                   {}};
+    for (int id = 0; id < kWeaponRowCnt; ++id) {
+        spec.rows.push_back({id, "weapon type " + std::to_string(id), id, "locked at level 0"});
+    }
+    generateTable(spec);
+}
+
+// Creates the table if it is not there and adds, in one transaction, every described row it lacks;
+// rows that are there are never touched. What a launch restores in a used file is reported.
+void UserData::generateTable(const TableSpec& spec) {
     sqlite3* db = sqlistOpen();
     if (db == nullptr) return;
     Connection connection(db);
     const std::string path = databasePath();
-    const std::string create = std::string("create table IF NOT EXISTS ") + table.name +
-                               "(ID INT PRIMARY KEY     NOT NULL,NAME           TEXT    NOT NULL,"
-                               "DATA            INT     NOT NULL );";
+    const std::optional<std::set<std::string>> tables = storedTables(db, path);
+    if (!tables) return;
+    const bool existed = tables->count(spec.name) != 0;
+    if (!existed && !newFile) {
+        eng::log(eng::LogLevel::Warning, "%s: the table %s was missing; created it anew with its first values",
+                 path.c_str(), spec.name);
+    }
+    const std::string create = std::string("create table IF NOT EXISTS ") + spec.name + spec.columns;
     if (!sqliteDataExec(db, create.c_str(), nullptr, nullptr)) return;
-    const std::optional<std::set<long long>> ids = storedIds(db, table.name, path);
+    const std::optional<std::set<long long>> ids = storedIds(db, spec.name, path);
     if (!ids) return;
 
-    // Only rows that are not there get their seed, so no stored value is ever replaced.
-    std::vector<const NamedRow*> missing;
-    for (const NamedRow& row : table.rows) {
+    std::vector<const TableSpec::Seed*> missing;
+    for (const TableSpec::Seed& row : spec.rows) {
         if (ids->count(row.id) == 0) missing.push_back(&row);
     }
     if (missing.empty()) return;
     inTransaction(db, path, [&] {
-        for (const NamedRow* row : missing) {
-            Statement insert(db, std::string("INSERT INTO ") + table.name + " (ID,NAME,DATA) VALUES (?1, ?2, ?3)",
-                             std::string("seeding ") + table.name + " row " + row->name, path);
-            if (!insert.bind(1, row->id).bind(2, row->name).bind(3, row->seed).run()) return false;
-            if (!ids->empty()) {
-                eng::log(eng::LogLevel::Warning, "%s: %s had no row %d (%s); added it with its first value %lld",
-                         path.c_str(), table.name, row->id, row->name, row->seed);
+        for (const TableSpec::Seed* row : missing) {
+            Statement insert(db, spec.insert, std::string("seeding ") + spec.name + " row " + row->name, path);
+            if (!insert.bind(1, row->id).bind(2, row->name.c_str()).bind(3, row->seed).run()) return false;
+            if (existed) {
+                eng::log(eng::LogLevel::Warning, "%s: %s had no row %d (%s); added it %s", path.c_str(), spec.name,
+                         row->id, row->name.c_str(), row->start.c_str());
             }
         }
         return true;
     });
 }
 
-void UserData::generateWeaponDataTable() {
-    sqlite3* db = sqlistOpen();
-    if (db == nullptr) return;
-    Connection connection(db);
-    const std::string path = databasePath();
-    const std::string create = std::string("create table IF NOT EXISTS ") + kWeaponTable +
-                               "(ID INT PRIMARY KEY,type            INT,unlock           INT,"
-                               "level           INT,fragcnt           INT);";
-    if (!sqliteDataExec(db, create.c_str(), nullptr, nullptr)) return;
-    const std::optional<std::set<long long>> ids = storedIds(db, kWeaponTable, path);
-    if (!ids) return;
+int UserData::getSystemDataTableId(const std::string& name) const { return rowId(UserDataRows::kSystemTable, name); }
+int UserData::getPlayerDataTableId(const std::string& name) const { return rowId(UserDataRows::kPlayerTable, name); }
+int UserData::getEtcDataTableId(const std::string& name) const { return rowId(UserDataRows::kEtcTable, name); }
 
-    std::vector<int> missing;
-    for (int id = 0; id < kWeaponRowCnt; ++id) {
-        if (ids->count(id) == 0) missing.push_back(id);
-    }
-    if (missing.empty()) return;
-    inTransaction(db, path, [&] {
-        for (int id : missing) {
-            Statement insert(db,
-                             std::string("INSERT INTO ") + kWeaponTable +
-                                 " (ID, type, unlock, level, fragcnt) VALUES (?1, ?1, 0, 0, 0)",
-                             "adding weapon row " + std::to_string(id), path);
-            if (!insert.bind(1, id).run()) return false;
-            if (!ids->empty()) {
-                eng::log(eng::LogLevel::Warning, "%s: %s had no row %d; added it locked at level 0", path.c_str(),
-                         kWeaponTable, id);
-            }
-        }
-        return true;
-    });
+long long UserData::getSystemData(const std::string& name) { return readValue(UserDataRows::kSystemTable, name); }
+long long UserData::getPlayerData(const std::string& name) { return readValue(UserDataRows::kPlayerTable, name); }
+long long UserData::getEtcData(const std::string& name) { return readValue(UserDataRows::kEtcTable, name); }
+void UserData::setSystemData(const std::string& name, long long value) {
+    writeValue(UserDataRows::kSystemTable, name, value);
 }
+void UserData::setPlayerData(const std::string& name, long long value) {
+    writeValue(UserDataRows::kPlayerTable, name, value);
+}
+void UserData::setEtcData(const std::string& name, long long value) { writeValue(UserDataRows::kEtcTable, name, value); }
 
-int UserData::getSystemDataTableId(const std::string& name) const { return rowId(systemTable().rows, name); }
-int UserData::getPlayerDataTableId(const std::string& name) const { return rowId(playerTable().rows, name); }
-int UserData::getEtcDataTableId(const std::string& name) const { return rowId(etcTable().rows, name); }
-
-long long UserData::getSystemData(const std::string& name) { return readValue(systemTable(), name); }
-long long UserData::getPlayerData(const std::string& name) { return readValue(playerTable(), name); }
-long long UserData::getEtcData(const std::string& name) { return readValue(etcTable(), name); }
-void UserData::setSystemData(const std::string& name, long long value) { writeValue(systemTable(), name, value); }
-void UserData::setPlayerData(const std::string& name, long long value) { writeValue(playerTable(), name, value); }
-void UserData::setEtcData(const std::string& name, long long value) { writeValue(etcTable(), name, value); }
-
-long long UserData::readValue(const NamedTable& table, const std::string& name) {
-    const int id = rowId(table.rows, name);
+long long UserData::readValue(const UserDataTable& table, const std::string& name) {
+    const int id = rowId(table, name);
     if (id == 0) {
         eng::log(eng::LogLevel::Error, "%s has no row named \"%s\"", table.name, name.c_str());
         return -1;
@@ -325,30 +389,19 @@ long long UserData::readValue(const NamedTable& table, const std::string& name) 
     return value;
 }
 
-void UserData::writeValue(const NamedTable& table, const std::string& name, long long value) {
-    const int id = rowId(table.rows, name);
-    if (id == 0) {
-        eng::log(eng::LogLevel::Error, "%s has no row named \"%s\"; %lld not saved", table.name, name.c_str(), value);
-        return;
-    }
+void UserData::writeValue(const UserDataTable& table, const std::string& name, long long value) {
     sqlite3* db = sqlistOpen();
     if (db == nullptr) return;
     Connection connection(db);
-    const std::string path = databasePath();
-    Statement update(db, std::string("update ") + table.name + " set DATA = ?1 where ID=?2",
-                     std::string("saving ") + std::to_string(value) + " in " + table.name + " row " + name, path);
-    if (!update.bind(1, value).bind(2, id).run()) return;
-    if (sqlite3_changes(db) == 0) {
-        eng::log(eng::LogLevel::Error, "%s: %s has no row %d (%s); %lld not saved", path.c_str(), table.name, id,
-                 name.c_str(), value);
-        return;
+    if (updateNamed(db, databasePath(), table, name, value, std::to_string(value) + " not saved")) {
+        say("sql successfully");
     }
-    say("sql successfully");
 }
 
 namespace {
 
-// The stored weapon rows by ID (0-21); a row that is not there stays empty.
+// The stored weapon rows by ID (0-21); a row that is not there stays empty. IDs come from the file,
+// so one outside the table (a damaged index) is reported and skipped, never used as a position.
 std::vector<std::optional<WeaponData>> readWeaponRows(sqlite3* db, const std::string& path) {
     std::vector<std::optional<WeaponData>> rows(kWeaponRowCnt);
     Statement select(db,
@@ -357,13 +410,19 @@ std::vector<std::optional<WeaponData>> readWeaponRows(sqlite3* db, const std::st
                      "reading the weapon rows", path);
     select.bind(1, kWeaponRowCnt);
     while (select.nextRow()) {
+        const long long id = select.column(0);
+        if (id < 0 || id >= kWeaponRowCnt || rows[static_cast<size_t>(id)]) {
+            eng::log(eng::LogLevel::Error, "%s: %s gave row ID %lld, outside 0-%d or twice; the file is damaged",
+                     path.c_str(), kWeaponTable, id, kWeaponRowCnt - 1);
+            continue;
+        }
         WeaponData record;
         record.init();
         record.setType(select.column(1));
         record.setUnLock(select.column(2));
         record.setLevel(select.column(3));
         record.setFragCnt(select.column(4));
-        rows[static_cast<size_t>(select.column(0))] = record;
+        rows[static_cast<size_t>(id)] = record;
     }
     if (!select.ok()) return {};
     return rows;
@@ -426,21 +485,27 @@ void UserData::setWeaponDataTable(const std::vector<WeaponData>& list) {
     if (changed.empty()) return;
     inTransaction(db, path, [&] {
         for (size_t n : changed) {
-            const WeaponData& record = list[n];
-            Statement update(db,
-                             std::string("UPDATE ") + kWeaponTable +
-                                 " SET type = ?2, unlock = ?3, level = ?4, fragcnt = ?5 WHERE ID = ?1",
-                             "saving weapon row " + std::to_string(n), path);
-            update.bind(1, static_cast<long long>(n))
-                .bind(2, record.type.getData())
-                .bind(3, record.unlock.getData())
-                .bind(4, record.level.getData())
-                .bind(5, record.fragCnt.getData());
-            if (!update.run()) return false;
+            const std::string lost = "weapon type " + std::to_string(list[n].type.getData()) + " not saved";
+            if (!updateWeapon(db, path, static_cast<long long>(n), list[n], lost)) return false;
         }
         return true;
     });
 }
+
+namespace {
+
+// A test hook for the crash tests: with SKIRMORA_TEST_KILL_AFTER_ROWS=N in the environment the process
+// kills itself (SIGKILL) right after the N-th row written by a batch, before the transaction commits.
+void killHookAfterRow() {
+    static const long long limit = [] {
+        const char* text = std::getenv("SKIRMORA_TEST_KILL_AFTER_ROWS");
+        return text ? std::atoll(text) : 0LL;
+    }();
+    static long long rows = 0;
+    if (limit > 0 && ++rows >= limit) std::raise(SIGKILL);
+}
+
+}  // namespace
 
 bool UserData::saveTogether(const UserDataBatch& batch) {
     if (batch.empty()) return true;
@@ -450,47 +515,12 @@ bool UserData::saveTogether(const UserDataBatch& batch) {
     const std::string path = databasePath();
     return inTransaction(db, path, [&] {
         for (const UserDataBatch::Value& value : batch.values) {
-            const NamedTable& table = value.table == UserDataBatch::Table::System ? systemTable()
-                                      : value.table == UserDataBatch::Table::Player ? playerTable()
-                                                                                    : etcTable();
-            const int id = rowId(table.rows, value.name);
-            if (id == 0) {
-                eng::log(eng::LogLevel::Error, "%s has no row named \"%s\"; nothing of the batch saved", table.name,
-                         value.name.c_str());
-                return false;
-            }
-            Statement update(db, std::string("update ") + table.name + " set DATA = ?1 where ID=?2",
-                             std::string("saving ") + std::to_string(value.value) + " in " + table.name + " row " +
-                                 value.name,
-                             path);
-            if (!update.bind(1, value.value).bind(2, id).run()) return false;
-            if (sqlite3_changes(db) == 0) {
-                eng::log(eng::LogLevel::Error, "%s: %s has no row %d (%s); nothing of the batch saved", path.c_str(),
-                         table.name, id, value.name.c_str());
-                return false;
-            }
+            if (!updateNamed(db, path, namedTable(value.table), value.name, value.value, kBatchLost)) return false;
+            killHookAfterRow();
         }
         for (const UserDataBatch::WeaponRow& weapon : batch.weapons) {
-            if (weapon.row < 0 || weapon.row >= kWeaponRowCnt) {
-                eng::log(eng::LogLevel::Error, "weapon row %d is out of range; nothing of the batch saved", weapon.row);
-                return false;
-            }
-            const WeaponData& record = weapon.record;
-            Statement update(db,
-                             std::string("UPDATE ") + kWeaponTable +
-                                 " SET type = ?2, unlock = ?3, level = ?4, fragcnt = ?5 WHERE ID = ?1",
-                             "saving weapon row " + std::to_string(weapon.row), path);
-            update.bind(1, static_cast<long long>(weapon.row))
-                .bind(2, record.type.getData())
-                .bind(3, record.unlock.getData())
-                .bind(4, record.level.getData())
-                .bind(5, record.fragCnt.getData());
-            if (!update.run()) return false;
-            if (sqlite3_changes(db) == 0) {
-                eng::log(eng::LogLevel::Error, "%s: %s has no row %d; nothing of the batch saved", path.c_str(),
-                         kWeaponTable, weapon.row);
-                return false;
-            }
+            if (!updateWeapon(db, path, weapon.row, weapon.record, kBatchLost)) return false;
+            killHookAfterRow();
         }
         return true;
     });

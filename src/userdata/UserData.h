@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/core/SingleTon.h"
+#include "userdata/UserDataRows.h"
 #include "userdata/WeaponData.h"
 
 struct sqlite3;
@@ -34,12 +35,14 @@ public:
 
 // The player's SQLite database, "UserData.sqlite" in the writable directory: three tables of named
 // values (GAMESYSTEMTABLE, PLAYERDATATABLE, ETCDATATABLE) and WEAPONDATATABLE, one row per weapon type
-// 0-21. Every operation opens its own connection and closes it; values travel as bound parameters.
+// 0-21 (rows described in UserDataRows.h). Every operation opens its own connection and closes it,
+// waiting up to 2 s for another program that holds the file; values travel as bound parameters.
 // Failures are logged and the caller goes on: a failed read yields -1 (an empty list for weapons).
 class UserData : public SingleTon<UserData> {
 public:
-    // Checks the file is a sound SQLite database, then creates the tables and adds every missing seed
-    // row; stored rows are never touched. False (logged) when the database cannot be used at all.
+    // Checks the file is a sound SQLite database (every page and index), then creates the tables and
+    // adds every missing seed row; stored rows are never touched. False (logged), with the file left as
+    // it is, when the database cannot be used at all: damaged, or held by another program.
     bool init();
 
     sqlite3* sqlistOpen();   // an open connection, or null (logged)
@@ -72,18 +75,18 @@ public:
 
     std::string databasePath() const;
 
-private:
-    struct NamedTable;
-    static const NamedTable& systemTable();
-    static const NamedTable& playerTable();
-    static const NamedTable& etcTable();
+    struct TableSpec;
 
+private:
     void generateSystemDataTable();
     void generateWeaponDataTable();
     void generatePlayerDataTable();
     void generateEtcDataTable();
-    void generateNamedTable(const NamedTable& table);
+    void generateNamedTable(const UserDataTable& table);
+    void generateTable(const TableSpec& spec);
     bool checkDatabase(sqlite3* db);
-    long long readValue(const NamedTable& table, const std::string& name);
-    void writeValue(const NamedTable& table, const std::string& name, long long value);
+    long long readValue(const UserDataTable& table, const std::string& name);
+    void writeValue(const UserDataTable& table, const std::string& name, long long value);
+
+    bool newFile = false;   // init found no table at all: nothing to report as missing
 };

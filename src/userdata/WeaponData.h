@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "userdata/SaturatingSum.h"
 #include "userdata/ruvex_int.h"
 
 // One weapon kind the player can own: a row of WEAPONDATATABLE plus the "new" marker, which lives in
@@ -14,8 +15,8 @@ public:
     void setUnLock(long long value) { unlock = value; }
     void setLevel(long long value) { level = value; }
     void setFragCnt(long long value) { fragCnt = value; }
-    void sumLevel(long long delta) { level += delta; }
-    void sumFragCnt(long long delta) { fragCnt += delta; }
+    void sumLevel(long long delta) { level = saturatingSum(level.getData(), delta); }
+    void sumFragCnt(long long delta) { fragCnt = saturatingSum(fragCnt.getData(), delta); }
 
     int getCateType() const;           // 0 shuriken below 11, 1 knife for 11-21, 0 above
     void initIsShowNew();              // reads the marker from its key

@@ -59,9 +59,14 @@ protected:
     static constexpr int kEndFirst = 1855, kEndLast = 1866;
     static constexpr int kFrozen = 1890, kSlid = 1950;
 
+    // Drags before the start, during play (+300, then -2000 against the left edge) and after the end.
     static RunLaunch& marked(RunLaunch& launch) {
         launch.with(midLoadout()).at(30).every(55, 65).every(kEndFirst, kEndLast).at(kFrozen).at(kSlid);
         for (int f = 120; f < kEndFirst; f += 240) launch.at(f);
+        launch.then(10, "drag 300 700 900 700 0.1", 6).at(20);
+        launch.at(700).then(701, "drag 300 700 600 700 0.1", 6).at(710);
+        launch.then(711, "drag 1200 700 -800 700 0.1", 6).at(720);
+        launch.then(kFrozen, "drag 300 700 900 700 0.1", 6).at(kFrozen + 10);
         return launch;
     }
 };
@@ -73,6 +78,10 @@ TEST_F(TimeOutRun, EndsInGameOverThirtySecondsAfterItsStartAndSlidesTheFieldAway
     EXPECT_THAT(assetProblems(r.err), IsEmpty());
 
     EXPECT_EQ(str(a.run(30), "phase"), "ready");
+    EXPECT_EQ(num(a.run(20), "barX"), 621) << "a drag before the start moved the bar";
+    EXPECT_NEAR(num(a.run(710), "barX"), num(a.run(700), "barX") + 300, 1e-3);
+    EXPECT_EQ(num(a.run(720), "barX"), 0) << "the bar is held at the left edge";
+    EXPECT_EQ(num(a.run(kFrozen + 10), "barX"), num(a.run(kFrozen), "barX")) << "a drag after the end moved the bar";
     EXPECT_FLOAT_EQ(num(a.run(30), "leftTime"), 30.0f);
     const int start = firstFrameIn(a, 55, 65, "playing");
     ASSERT_NE(start, -1) << "the run did not start about 1 s after the scene";
@@ -106,14 +115,16 @@ TEST_F(TimeOutRun, EndsInGameOverThirtySecondsAfterItsStartAndSlidesTheFieldAway
     for (rapidjson::SizeType i = 0; i < slid["bricks"].Size(); ++i)
         EXPECT_NEAR(num(slid["bricks"][i], "x"), num(frozen["bricks"][i], "x") - kWidth, 1e-3);
     ASSERT_EQ(slid["weapons"].Size(), frozen["weapons"].Size());
-    for (rapidjson::SizeType i = 0; i < slid["weapons"].Size(); ++i)
-        if (str(frozen["weapons"][i], "state") != "waiting")
+    for (rapidjson::SizeType i = 0; i < slid["weapons"].Size(); ++i) {
+        if (str(frozen["weapons"][i], "state") != "waiting") {
             EXPECT_NEAR(num(slid["weapons"][i], "x"), num(frozen["weapons"][i], "x") - kWidth, 1e-3);
+        }
+    }
 
     // The same seed and script again: every dump byte for byte. Another seed: another run.
     RunLaunch b(1, 7);
     ASSERT_EQ(marked(b).launch().status, 0);
-    for (int f : {30, 120, 600, 1080, 1560, end, kSlid}) EXPECT_EQ(a.dumpText(f), b.dumpText(f)) << "frame " << f;
+    for (int f : a.dumpedFrames()) EXPECT_EQ(a.dumpText(f), b.dumpText(f)) << "frame " << f;
     RunLaunch c(1, 8);
     ASSERT_EQ(marked(c).launch().status, 0);
     int differing = 0;
@@ -131,7 +142,7 @@ TEST(RunEntry, RefusesAStageOutsideOneTo5001) {
     }
     GameRun r = runGameBinary({"--headless", "--run"}, work);
     EXPECT_EQ(r.status, 2);
-    EXPECT_THAT(r.err, HasSubstr("--run needs a stage"));
+    EXPECT_THAT(r.err, HasSubstr("--run needs a value"));
 }
 
 // A fresh data directory owns no weapon: nothing is thrown, only arrows fly.
@@ -210,6 +221,31 @@ TEST(RunEntry, OddStoredValuesStartARunAndStayAsTheyAre) {
     EXPECT_EQ(stored(data, "select DATA from ETCDATATABLE where NAME = 'ETCARROWUPGRADE'"), "-9");
     EXPECT_EQ(stored(data, "select level from WEAPONDATATABLE where ID = 12"), "0");   // added, locked
 }
+
+// The stages the screenshots show: each draws every picture it names, and stage 9's preview is the
+// boss of stage 10.
+class StageScreenshot : public ::testing::TestWithParam<int> {};
+
+TEST_P(StageScreenshot, DrawsEveryPictureItNames) {
+    const int stage = GetParam();
+    RunLaunch launch(stage, 11);
+    launch.with(midLoadout()).then(150, "drag 621 500 420 500 0.2", 12).at(240);
+    const std::string picture = launch.workDir().file("stage.png");
+    launch.screenshot(240, picture);
+    GameRun r = launch.launch();
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_THAT(assetProblems(r.err), IsEmpty());
+    EXPECT_GT(readWholeFile(picture).size(), 100000u) << "no screenshot of stage " << stage;
+    const rapidjson::Value& run = launch.run(240);
+    EXPECT_EQ(run["stage"].GetInt(), stage);
+    if (stage == 9) {
+        ASSERT_EQ(run["preview"].Size(), 1u);
+        EXPECT_GE(run["preview"][0]["type"].GetInt(), 16);
+        EXPECT_LE(run["preview"][0]["type"].GetInt(), 25);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, StageScreenshot, ::testing::Values(1, 9, 150, 3600, 5001));
 
 struct ScheduleCase {
     const char* name;
@@ -311,16 +347,6 @@ protected:
 };
 RunLaunch* Flight::launch = nullptr;
 
-// Far from the walls, the bar and every brick (a brick reaches at most 110 from its centre, a weapon
-// 45 from its own, plus a frame's flight): no contact can have touched this step.
-bool clearOfEverything(const rapidjson::Value& w, const rapidjson::Value& run) {
-    const double x = num(w, "x"), y = num(w, "y");
-    if (x < 80 || x > kWidth - 80 || y > 1958 - 80 || y < 360 + 25 + 80) return false;
-    for (const rapidjson::Value& b : run["bricks"].GetArray())
-        if (std::hypot(x - num(b, "x"), y - num(b, "y")) <= 200) return false;
-    return true;
-}
-
 TEST_F(Flight, AFlyingWeaponMovesItsSpeedTimesTheFrameTimeAndKeepsItsSpeedThroughBounces) {
     int free = 0, bounces = 0, wrongSpeed = 0, wrongStep = 0;
     std::string firstWrong;
@@ -339,7 +365,8 @@ TEST_F(Flight, AFlyingWeaponMovesItsSpeedTimesTheFrameTimeAndKeepsItsSpeedThroug
             const bool sameVelocity =
                 std::abs(num(a, "vx") - num(b, "vx")) <= 1e-3 && std::abs(num(a, "vy") - num(b, "vy")) <= 1e-3;
             bounces += !sameVelocity;
-            if (!clearOfEverything(a, runBefore) || !clearOfEverything(b, runAfter)) continue;
+            // A step in which its body saw no contact callback.
+            if (a["contacts"].GetInt64() != b["contacts"].GetInt64()) continue;
             ++free;
             const bool stepped = sameVelocity && std::abs(num(b, "x") - num(a, "x") - num(b, "vx") * kDt) <= 1e-3 &&
                                  std::abs(num(b, "y") - num(a, "y") - num(b, "vy") * kDt) <= 1e-3;
@@ -348,7 +375,7 @@ TEST_F(Flight, AFlyingWeaponMovesItsSpeedTimesTheFrameTimeAndKeepsItsSpeedThroug
     }
     EXPECT_EQ(wrongSpeed, 0) << "first: " << firstWrong;
     EXPECT_EQ(wrongStep, 0);
-    EXPECT_GT(free, 1000);
+    EXPECT_GT(free, 2000);
     EXPECT_GT(bounces, 10);
 }
 

@@ -15,6 +15,7 @@
 // One run of the real game binary with its output captured.
 struct GameRun {
     int status = -1;   // exit status; -1 when the program did not exit normally
+    int signal = 0;    // the signal that ended it, if one did
     std::string out;
     std::string err;
 };
@@ -24,12 +25,20 @@ inline std::string readWholeFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Runs SKIRMORA_BINARY with `args`; stdout and stderr go through files in `logs`.
-inline GameRun runGameBinary(std::vector<std::string> args, const TempDir& logs) {
+// Runs `program` (SKIRMORA_BINARY by default) with `args`; stdout and stderr go through files in
+// `logs`. `environment` changes the child's environment: "NAME=value" sets, a bare "NAME" unsets.
+inline GameRun runGameBinary(std::vector<std::string> args, const TempDir& logs,
+                             const std::vector<std::string>& environment = {},
+                             const std::string& program = SKIRMORA_BINARY) {
     const std::string out = logs.file("stdout.txt"), err = logs.file("stderr.txt");
-    args.insert(args.begin(), SKIRMORA_BINARY);
+    args.insert(args.begin(), program);
     const pid_t pid = fork();
     if (pid == 0) {
+        for (const std::string& change : environment) {
+            const size_t equals = change.find('=');
+            if (equals == std::string::npos) unsetenv(change.c_str());
+            else setenv(change.substr(0, equals).c_str(), change.substr(equals + 1).c_str(), 1);
+        }
         const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int errFd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(outFd, 1);
@@ -43,7 +52,10 @@ inline GameRun runGameBinary(std::vector<std::string> args, const TempDir& logs)
     }
     GameRun run;
     int wstatus = 0;
-    if (pid > 0 && waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus)) run.status = WEXITSTATUS(wstatus);
+    if (pid > 0 && waitpid(pid, &wstatus, 0) == pid) {
+        if (WIFEXITED(wstatus)) run.status = WEXITSTATUS(wstatus);
+        if (WIFSIGNALED(wstatus)) run.signal = WTERMSIG(wstatus);
+    }
     run.out = readWholeFile(out);
     run.err = readWholeFile(err);
     return run;

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -19,6 +20,7 @@ public:
     struct Request {
         std::string method;
         std::string target;             // path and query, as sent
+        std::string userAgent;          // the User-Agent header's value, "" without one
     };
     struct Reply {
         std::string bytes;              // sent as they are, then the connection is closed
@@ -113,6 +115,24 @@ private:
         return ready > 0 && !(fds[1].revents & POLLIN) && (fds[0].revents & (POLLIN | POLLHUP | POLLERR));
     }
 
+    // The value of the first header called `lowerName` (any case), trimmed; "" when there is none.
+    static std::string headerValue(const std::string& head, const std::string& lowerName) {
+        size_t start = head.find("\r\n");
+        while (start != std::string::npos && start + 2 < head.size()) {
+            size_t end = head.find("\r\n", start + 2);
+            std::string line = head.substr(start + 2, end - start - 2);
+            size_t colon = line.find(':');
+            std::string name = line.substr(0, colon);
+            for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (colon != std::string::npos && name == lowerName) {
+                size_t first = line.find_first_not_of(' ', colon + 1);
+                return first == std::string::npos ? "" : line.substr(first);
+            }
+            start = end;
+        }
+        return "";
+    }
+
     void acceptLoop() {
         while (waitReadable(listener_)) {
             int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
@@ -139,6 +159,7 @@ private:
         size_t second = head.find(' ', space + 1);
         request.method = head.substr(0, space);
         request.target = head.substr(space + 1, second - space - 1);
+        request.userAgent = headerValue(head, "user-agent");
         {
             std::lock_guard<std::mutex> lock(mutex_);
             requests_.push_back(request);

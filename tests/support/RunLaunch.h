@@ -75,6 +75,14 @@ public:
                              work);
     }
 
+    // The frames the script dumps, in order.
+    std::vector<int> dumpedFrames() const {
+        std::vector<int> frames;
+        for (const auto& [frame, dump] : marks)
+            if (dump) frames.push_back(frame);
+        return frames;
+    }
+
     std::string dumpPath(int frame) const { return work.file("d" + std::to_string(frame) + ".json"); }
     std::string dumpText(int frame) const {
         std::ifstream in(dumpPath(frame), std::ios::binary);

@@ -1,6 +1,8 @@
 #pragma once
+#include "AssetKind.h"
 #include "Canvas.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -9,14 +11,16 @@
 // into one entry per file, in a fixed order.
 namespace gen {
 
-enum class Kind { Png, Wav, Mp3, Font, Json, Text };
-const char* kindName(Kind kind);
-
 using Painter = void (*)(art::Canvas& canvas, int arg, int i, int j);
 using SoundFn = std::vector<float> (*)(int arg);   // mono samples at kSampleRate, in [-1, 1]
 using TextFn = std::string (*)();
 
 constexpr int kSampleRate = 44100;
+
+// Debian's font files: the game's fonts are copies of them, and the painters draw text with them.
+inline constexpr const char* kBebasNeueFile = "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Regular.otf";
+inline constexpr const char* kNotoSansBoldFile = "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf";
+inline constexpr const char* kNotoSansRegularFile = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf";
 
 struct PictureRow {
     const char* pattern;
@@ -53,5 +57,14 @@ struct Asset {
 };
 
 std::vector<Asset> expandAssets();
+
+// The pictures of each screen family, each table beside the painters its rows name.
+std::span<const PictureRow> inGamePictures();     // InGameUiArt.cpp
+std::span<const PictureRow> menuPictures();       // MenuArt.cpp
+std::span<const PictureRow> storePictures();      // StoreArt.cpp
+std::span<const PictureRow> popUpPictures();      // PopUpArt.cpp
+std::span<const PictureRow> consentPictures();    // ConsentArt.cpp
+std::span<const PictureRow> tutorialPictures();   // TutorialArt.cpp
+std::span<const PictureRow> effectPictures();     // EffectArt.cpp
 
 }  // namespace gen

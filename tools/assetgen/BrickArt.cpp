@@ -223,7 +223,7 @@ struct BossLook {
 };
 
 constexpr BossLook kBossLooks[10] = {
-    {rgb(236, 228, 206), rgb(255, 205, 34)},   // skull king
+    {rgb(236, 228, 206), kKnife},              // skull king
     {rgb(232, 86, 64), rgb(255, 180, 120)},    // crab
     {rgb(150, 92, 190), rgb(230, 180, 240)},   // octopus
     {rgb(76, 170, 96), rgb(250, 220, 120)},    // dragon

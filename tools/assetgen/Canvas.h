@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/style/UiStyle.h"
+
 // Drawing helpers shared by every painter: one ARGB picture, y downward as in cairo, and the few
 // shapes, fills and texts of the house art direction (flat shapes, soft vertical shading, clean
 // outlines a shade darker than their fill).
@@ -13,18 +15,19 @@ struct Rgb {
     double r, g, b;   // 0-1
 };
 constexpr Rgb rgb(int r, int g, int b) { return {r / 255.0, g / 255.0, b / 255.0}; }
+constexpr Rgb rgb(eng::Color3B c) { return rgb(c.r, c.g, c.b); }
 Rgb mix(Rgb a, Rgb b, double t);
 Rgb lighten(Rgb c, double t);   // towards white
 Rgb darken(Rgb c, double t);    // towards black
 
-// The game's palette.
-constexpr Rgb kShuriken = rgb(67, 156, 141);
-constexpr Rgb kKnife = rgb(255, 205, 34);
-constexpr Rgb kGem = rgb(232, 72, 72);
-constexpr Rgb kDark = rgb(56, 56, 56);
-constexpr Rgb kPanel = rgb(247, 248, 250);
-constexpr Rgb kPanelWarm = rgb(230, 226, 214);
-constexpr Rgb kWhite = rgb(255, 255, 255);
+// The game's palette, the one the screens use.
+constexpr Rgb kShuriken = rgb(UiStyle::shurikenGreen);
+constexpr Rgb kKnife = rgb(UiStyle::knifeYellow);
+constexpr Rgb kGem = rgb(UiStyle::gemRed);
+constexpr Rgb kDark = rgb(UiStyle::darkText);
+constexpr Rgb kPanel = rgb(UiStyle::lightPanel);
+constexpr Rgb kPanelWarm = rgb(UiStyle::sandPanel);
+constexpr Rgb kWhite = rgb(UiStyle::white);
 constexpr Rgb kBlack = rgb(0, 0, 0);
 
 struct Pt {

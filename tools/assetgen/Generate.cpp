@@ -127,9 +127,7 @@ std::string manifestJson(const std::vector<Asset>& assets, const std::vector<Out
 }  // namespace
 
 void useSystemFonts() {
-    art::setFontFiles("/usr/share/fonts/opentype/bebas-neue/BebasNeue-Regular.otf",
-                      "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf",
-                      "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf");
+    art::setFontFiles(kBebasNeueFile, kNotoSansBoldFile, kNotoSansRegularFile);
 }
 
 bool generateAll(const std::string& dirName, int jobs) {

@@ -287,7 +287,7 @@ void paintSplash(Canvas& c, int which, int, int) {
     }
     // The title card, drawn at scale 2.
     Rand rnd(77);
-    skyGradient(cr, w, h, rgb(40, 44, 60), rgb(67, 156, 141));
+    skyGradient(cr, w, h, rgb(40, 44, 60), kShuriken);
     glow(cr, cx, cy - 80, 330, kKnife, 0.35);
     for (int k = 0; k < 24; ++k) {
         const double a = k * M_PI / 12;

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -72,7 +73,11 @@ struct GlyphMetrics {
 
 // One face at one pixel size, with or without outline, and what it has drawn so far.
 struct Face {
+    ~Face() {
+        if (font) TTF_CloseFont(font);
+    }
     TTF_Font* font = nullptr;
+    int maxExtent = 0;              // a glyph larger than this either way is damage, drawn as nothing
     std::map<char32_t, GlyphMetrics> metrics;
     std::map<char32_t, GlyphBitmap> glyphs;
     std::map<std::pair<char32_t, char32_t>, int> kerning;
@@ -107,6 +112,7 @@ struct Face {
         if (it != metrics.end()) return it->second;
         GlyphMetrics m;
         TTF_GlyphMetrics32(font, Uint32(code), &m.minX, &m.maxX, nullptr, nullptr, &m.advance);
+        if (std::max({std::abs(m.minX), std::abs(m.maxX), std::abs(m.advance)}) > maxExtent) m = GlyphMetrics{};
         return metrics.emplace(code, m).first->second;
     }
 
@@ -114,7 +120,12 @@ struct Face {
         auto it = glyphs.find(code);
         if (it != glyphs.end()) return it->second;
         GlyphBitmap g;
+        if (metricsOf(code).advance == 0 && metricsOf(code).maxX == 0) return glyphs.emplace(code, std::move(g)).first->second;
         SDL_Surface* s = TTF_RenderGlyph32_Blended(font, Uint32(code), SDL_Color{255, 255, 255, 255});
+        if (s && (s->w > maxExtent || s->h > maxExtent)) {
+            SDL_FreeSurface(s);
+            s = nullptr;
+        }
         if (s) {
             SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
             SDL_FreeSurface(s);
@@ -160,10 +171,26 @@ public:
                     "corrupt font \"" + path + "\" (" + FileUtils::shared().fullPathForAsset(path) + "): " + TTF_GetError());
             return nullptr;
         }
+        // Real faces keep a line within about twice their size; a damaged one can claim thousands of
+        // pixels, and every label set in it would take seconds and gigabytes.
+        const int maxExtent = 8 * size + 16 + 2 * outline;
+        if (TTF_FontHeight(font) > maxExtent || TTF_FontLineSkip(font) > maxExtent) {
+            logOnce(LogLevel::Error, "font:" + path,
+                    "corrupt font \"" + path + "\" (" + FileUtils::shared().fullPathForAsset(path) + "): its lines are " +
+                        std::to_string(TTF_FontHeight(font)) + " pixels high at size " + std::to_string(size));
+            TTF_CloseFont(font);
+            return nullptr;
+        }
         TTF_SetFontOutline(font, outline);
         auto face = std::make_unique<Face>();
         face->font = font;
+        face->maxExtent = maxExtent;
         return (faces_[key] = std::move(face)).get();
+    }
+
+    void forget(const std::string& path) {
+        std::erase_if(faces_, [&](const auto& entry) { return entry.first.rfind(path + '\n', 0) == 0; });
+        files_.erase(path);
     }
 
 private:
@@ -362,5 +389,7 @@ std::vector<TextTile> renderText(const TextLayout& layout, const TextStyle& styl
     }
     return tiles;
 }
+
+void forgetFont(const std::string& fontPath) { FontLibrary::shared().forget(fontPath); }
 
 }  // namespace eng

@@ -119,9 +119,15 @@ void BrickManager::spawnRandomBricks(bool stay) {
         eng::Random::shared().intRange(0, BrickPatternUtil::kNormalPatternCnt - 1));
     // The guided first run opens with three easy stages of its own.
     if (TutoManager::getInstance()->getNowFirstGame()) {
-        if (nowStage == 1) layout = BrickPatternUtil::getTutoStage_1();
-        if (nowStage == 2) layout = BrickPatternUtil::getTutoStage_2(), hp = 5.0;
-        if (nowStage == 3) layout = BrickPatternUtil::getTutoStage_3(), hp = 1.0;
+        if (nowStage == 1) {
+            layout = BrickPatternUtil::getTutoStage_1();
+        } else if (nowStage == 2) {
+            layout = BrickPatternUtil::getTutoStage_2();
+            hp = 5.0;
+        } else if (nowStage == 3) {
+            layout = BrickPatternUtil::getTutoStage_3();
+            hp = 1.0;
+        }
     }
     for (const BrickSpawnInfo& info : layout) spawnShapeBrick(info.type, skinLevel, hp, info.position, 0, stay);
 }
@@ -223,7 +229,8 @@ void BrickManager::nextStage() {
     GameDirector* director = GameDirector::getInstance();
     if (GameBackGroundManager* bg = director->getGameBackGroundMng()) bg->nextStage();
     if (EffectManager* effects = director->getEffectMng()) effects->zoomEffect(slide * kZoomShare);
-    // The boss banner of a tenth stage comes with the in-game banners.
+    // The boss, record and save-point banners belong to the in-game banner layer, which the run
+    // does not have yet; the record count above is what the end screens pay by.
     stageTime = 0;
 }
 

@@ -10,13 +10,12 @@
 #include "engine/actions/Sequence.h"
 #include "game/core/BodyMasks.h"
 #include "game/core/NodeTags.h"
+#include "game/player/ThreeTimeBar.h"
 
 namespace {
 
 constexpr eng::PhysicsMaterial kBarMaterial{1, 1, 0};
 constexpr float kMuzzleY = -20;
-constexpr float kSideMuzzleX = 180;     // where the side arrows leave (PlayerManager)
-constexpr float kShieldTime = 7;
 
 eng::Sprite* picture(const std::string& name) { return eng::Sprite::create("texture/gamescene/" + name); }
 
@@ -108,6 +107,6 @@ void PlayerBar::addThreeTimeBar() {
     for (eng::Sprite* piece : {barSpr, leftLongBarSpr, rightLongBarSpr}) {
         if (!piece) continue;
         piece->setOpacity(0);
-        piece->runAction(eng::Sequence::create(eng::DelayTime::create(kShieldTime), eng::FadeIn::create(0.3f)));
+        piece->runAction(eng::Sequence::create(eng::DelayTime::create(ThreeTimeBar::kLifeTime), eng::FadeIn::create(0.3f)));
     }
 }

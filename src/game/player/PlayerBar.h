@@ -7,6 +7,7 @@
 class PlayerBar : public PhysicsNode {
 public:
     static constexpr float kStandardHeight = 50;
+    static constexpr float kSideMuzzleX = 180;     // where the side arrows of the triple passive leave
 
     static PlayerBar* create(eng::Size size);   // autoreleased; nullptr on failure
 

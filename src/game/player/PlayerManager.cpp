@@ -13,15 +13,14 @@
 #include "game/player/Arrow.h"
 #include "game/player/BigArrow.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerBar.h"
 #include "game/player/ThreeTimeBar.h"
 #include "platform/StaticUtils.h"
 #include "userdata/UserDataDirector.h"
 
 namespace {
 
-constexpr eng::Vec2 kPlayerPos{621, 360};
 constexpr int kPlayerZOrder = 3;
-constexpr float kSideArrowX = 180;
 constexpr float kBigArrowScale = 1.5f;
 constexpr float kBigArrowDamage = 4;
 constexpr float kMaxTilt = 4;           // arrows leave within ±4° of straight up
@@ -123,7 +122,7 @@ void PlayerManager::shootArrow() {
     }
     if (!playerBuff->isTripleArrow) return;
     // The side arrows are normal ones, big-arrow passive or not.
-    for (float side : {-kSideArrowX, kSideArrowX}) {
+    for (float side : {-PlayerBar::kSideMuzzleX, PlayerBar::kSideMuzzleX}) {
         if (Arrow* arrow = Arrow::create()) {
             arrow->setDamagePower(arrowDamage);
             launchArrow(arrow, {at.x + side, at.y});

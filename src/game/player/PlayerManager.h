@@ -13,6 +13,9 @@ class Player;
 // arrows and the control.
 class PlayerManager : public BaseManager {
 public:
+    // Where the player and the shield stand; the player moves along this y only.
+    static constexpr eng::Vec2 kPlayerPos{621, 360};
+
     void initManager() override;
     void endManager() override;
     void gameReady() override;

@@ -10,6 +10,7 @@
 #include "game/core/GameData.h"
 #include "game/core/NodeTags.h"
 #include "game/core/PhysicsNode.h"
+#include "game/player/PlayerManager.h"
 #include "game/scene/BaseManager.h"
 #include "game/scene/GameDirector.h"
 #include "game/scene/GameLayer.h"
@@ -134,8 +135,13 @@ void GameScene::generateUiLayer() {
     if (uiLayer) addChild(uiLayer);
 }
 
+// A guided first run starts with the bar fixed and no arrows; the guidance unblocks them.
 void GameScene::firstGameTuto() {
-    if (TutoManager::getInstance()->firstGameTuto()) isTuto = true;
+    if (!TutoManager::getInstance()->firstGameTuto()) return;
+    PlayerManager* player = GameDirector::getInstance()->getPlayerMng();
+    player->setArrowBlock(true);
+    player->setControlBlock(true);
+    isTuto = true;
 }
 
 void GameScene::updateTuto(float dt) { TutoManager::getInstance()->updateTuto(dt); }

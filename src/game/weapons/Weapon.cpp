@@ -110,7 +110,7 @@ void Weapon::generatePhyBody() {
     eng::PhysicsBody* circle = eng::PhysicsBody::createCircle(bodySize.height / 2, kWeaponMaterial);
     if (!circle) return;
     circle->setGravityEnable(false);
-    kWeaponMasks.applyTo(circle);
+    kind().flyingMasks.applyTo(circle);
     setPhysicsBody(circle);
     setBody(circle);
 }
@@ -245,7 +245,7 @@ void Weapon::reBound(PlayerBar* bar) {
 void Weapon::catchBack() {
     isSticked = false;
     isFalling = false;
-    kWeaponMasks.applyTo(body.get());
+    kind().flyingMasks.applyTo(body.get());
     hideDropMark();
     if (getParent()) getParent()->reorderChild(this, kFlyingZOrder);
 }
@@ -256,7 +256,7 @@ void Weapon::out() {
     isOut = true;
     setBodiesEnabled(false);
     // A weapon lost while falling had its collision off; whatever brings it back finds it whole.
-    kWeaponMasks.applyTo(body.get());
+    kind().flyingMasks.applyTo(body.get());
     eng::Random& random = eng::Random::shared();
     setPositionY(getPositionY() - random.float01() * 5);
     if (isKnife()) spr->setRotation(180 + (random.float01() * 60 - 30));     // lying point down

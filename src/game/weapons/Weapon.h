@@ -20,8 +20,9 @@ struct WeaponKind;
 // by the bar. Below the bar a weapon is lost for the rest of the run.
 //
 // The numbers of a kind come from its row of WeaponKindTable; a kind's class overrides only the hooks
-// of its effect (runStickEffect, runBoundEffect, updateeeType, updateeeStickState, callContact, ...).
-// Effects found during a contact are queued and run in the next update, outside the physics step.
+// of its effect (runStickEffect, runBoundEffect, updateeeType, updateeeStickState, callContact, ...)
+// and sets fields of its own in typeInit after the base's. Effects found during a contact are queued
+// and run in the next update, outside the physics step.
 //
 // States: flying (no flag), stuck (isSticked), falling (isSticked and isFalling), out (isSticked and
 // isOut); isCanBoreBrick while passing through a brick that takes no hits. The node never turns; the

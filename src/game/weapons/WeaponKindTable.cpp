@@ -7,20 +7,20 @@ namespace {
 constexpr eng::Vec2 kCentre{0.5f, 0.5f};
 
 // Shurikens: an 80-unit body about the sprite's centre; their sensor is a 1 × 2 box, switched off.
-constexpr WeaponKind shuriken(float move, float spin) {
-    return {move, spin, {80, 80}, false, false, {1, 2}, {0, 100}, kCentre, 20, 40};
+constexpr WeaponKind shuriken(float move, float spin, BodyMasks masks = kWeaponMasks) {
+    return {move, spin, {80, 80}, false, false, {1, 2}, {0, 100}, kCentre, 20, 40, masks};
 }
 
 // Knives: 31 wide with the kind's length; the sensor sits at the tip, and the sprite turns about a
 // pivot below its middle so that the tip sweeps ahead of the body.
 constexpr WeaponKind knife(float height, eng::Size sensor, eng::Vec2 origin, eng::Vec2 anchor = kCentre) {
-    return {270, 540, {31, height}, true, false, sensor, origin, anchor, 20, 40};
+    return {270, 540, {31, height}, true, false, sensor, origin, anchor, 20, 40, kWeaponMasks};
 }
 
 // The circle knife's sensor is a circle as wide as the body's reach, so it sticks whatever its
 // orientation, and it is not pushed in.
 constexpr WeaponKind circleKnife() {
-    return {270, 540, {31, 50}, true, true, {80, 80}, {0, 0}, kCentre, 0, 0};
+    return {270, 540, {31, 50}, true, true, {80, 80}, {0, 0}, kCentre, 0, 0, kWeaponMasks};
 }
 
 constexpr WeaponKind kKinds[WeaponStaticUtils::kWeaponTypeCnt] = {
@@ -30,7 +30,7 @@ constexpr WeaponKind kKinds[WeaponStaticUtils::kWeaponTypeCnt] = {
     shuriken(250, 360),     // 3 grow
     shuriken(250, 2880),    // 4 thunder
     shuriken(125, 180),     // 5 slow
-    shuriken(250, 0),       // 6 ghost: does not spin
+    shuriken(250, 0, kGhostShurikenMasks),  // 6 ghost: does not spin; collides with the wall alone
     shuriken(200, 1080),    // 7 mace
     shuriken(200, 720),     // 8 bullet
     shuriken(250, 360),     // 9 rosary

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/base/Geometry.h"
+#include "game/core/BodyMasks.h"
 
 // The numbers that make one weapon kind: flight, spin, body, tip sensor and sprite pivot. Weapon reads
 // its kind's row at set-up; a kind's class adds only its effect.
@@ -16,6 +17,7 @@ struct WeaponKind {
     eng::Vec2 sprAnchor;        // the pivot the sprite spins about
     float stickMovePosMin;      // how deep a stuck knife is pushed into its brick
     float stickMovePosMax;
+    BodyMasks flyingMasks;      // of the body whenever it is in play, not falling
 };
 
 class WeaponKindTable {

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr float kBarY = 360;
 constexpr float kLossMargin = 50;       // below the bar's lower edge, past half the body
 constexpr float kMaxShootInterval = 0.3f;
 constexpr float kShootSpan = 1.5f;      // every weapon leaves within this time
@@ -48,7 +47,7 @@ const char* stateName(const UserWeapon& record) {
 }  // namespace
 
 void WeaponManager::initManager() {
-    dropLineY = kBarY - PlayerBar::kStandardHeight * 0.5f;
+    dropLineY = PlayerManager::kPlayerPos.y - PlayerBar::kStandardHeight * 0.5f;
     weaponCnt = 0;
     userWeaponVec.clear();
     shootIndex = 0;

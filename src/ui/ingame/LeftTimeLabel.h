@@ -18,6 +18,8 @@ public:
     void startFiveSecondCountDown(float duration);
 
     bool getIsCountDown() const { return isCountDown; }
+    eng::Label* getSecondLabel() const { return secondLabel; }
+    eng::Label* getPointLabel() const { return pointLabel; }
     const char* className() const override { return "LeftTimeLabel"; }
 
 protected:

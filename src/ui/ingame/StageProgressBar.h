@@ -14,6 +14,7 @@ public:
     // p from 0 to 100.
     void renewRate(float percentage);
 
+    eng::Sprite* getBg() const { return bg; }
     eng::Sprite* getMoveFlag() const { return moveFlag; }
     eng::ProgressBar* getProgress() const { return progress; }
     const char* className() const override { return "StageProgressBar"; }

@@ -24,6 +24,8 @@ public:
     virtual eng::MenuItemImage* getPauseBtn() const { return pauseBtn; }
     virtual void setPauseBtn(eng::MenuItemImage* btn) { pauseBtn = btn; }
     LeftTimeLabel* getLeftTimeLabel() const { return leftTimeLabel; }
+    eng::Label* getStageNumLabel() const { return stageNumLabel; }
+    eng::Label* getStageLabel() const { return stageLabel; }
     StageProgressBar* getStageProgressBar() const { return stageProgressBar; }
     const char* className() const override { return "TopBar"; }
 

@@ -12,12 +12,10 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
 #include "platform/SoundManager.h"
+#include "ui/style/UiStyle.h"
 #include "ui/widgets/WidgetUtils.h"
 
 namespace {
-
-constexpr eng::Color3B kPanelTint{247, 248, 250};
-constexpr eng::Color3B kTitleTint{232, 72, 72};
 
 // The base node's slide: a zero delay, then the move with exponential ease in-out.
 eng::Action* slideBy(float dx) {
@@ -51,7 +49,7 @@ bool BasePopUp::init() {
 void BasePopUp::onXBtn() {
     touchListener->setSwallowTouches(false);
     cleanAction();
-    SoundManager::effectSound("sound/click.wav");
+    SoundManager::effectSound(UiStyle::clickSound);
 }
 
 void BasePopUp::spawnAction() {
@@ -73,18 +71,18 @@ void BasePopUp::generateBg() {
 
     baseBg = eng::Sprite::create("texture/share/popup/basebg.png");
     baseBg->setScale(2.0f);
-    baseBg->setColor(kPanelTint);
+    baseBg->setColor(UiStyle::lightPanel);
     baseNode->addChild(baseBg);
 
     // The strip's top edge meets the top edge of the doubled background.
     topBg = eng::Sprite::create("texture/share/popup/topbg.png");
-    topBg->setColor(kTitleTint);
+    topBg->setColor(UiStyle::gemRed);
     topBg->setPosition(0, baseBg->getContentSize().height - topBg->getContentSize().height * 0.5f);
     baseNode->addChild(topBg, 3);
 }
 
 void BasePopUp::generateLabels() {
-    topLabel = eng::Label::createWithTTF("BASE POP UP", kFont, 190, 0, eng::TextAlignment::Left);
+    topLabel = eng::Label::createWithTTF("BASE POP UP", UiStyle::font, 190, 0, eng::TextAlignment::Left);
     topLabel->setPosition(topBg->getPosition());
     baseNode->addChild(topLabel, 4);
 }

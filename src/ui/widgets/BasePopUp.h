@@ -16,7 +16,6 @@ class Sprite;
 // A subclass adds its content to getBaseNode() in typeInit and renames the title there.
 class BasePopUp : public eng::Node {
 public:
-    static constexpr const char* kFont = "fonts/BebasNeue-Regular.ttf";
     static constexpr float kSlideTime = 0.4f;
     static constexpr float kDimTime = 0.2f;
     static constexpr uint8_t kDimOpacity = 178;

@@ -6,6 +6,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
+#include "ui/style/UiStyle.h"
 
 SortIconLabel::SortIconLabel() : visibleSize(eng::Director::shared().visibleSize()) {}
 
@@ -33,7 +34,7 @@ void SortIconLabel::generateIcon(const std::string& iconName) {
 }
 
 void SortIconLabel::generateLabel(const std::string& text, float fontSize) {
-    label = eng::Label::createWithTTF(text, kFont, fontSize, 0, eng::TextAlignment::Left);
+    label = eng::Label::createWithTTF(text, UiStyle::font, fontSize, 0, eng::TextAlignment::Left);
     if (label) addChild(label);
 }
 

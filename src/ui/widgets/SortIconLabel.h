@@ -14,7 +14,6 @@ class Sprite;
 // right). Only x positions are laid out, so callers may move either child vertically.
 class SortIconLabel : public eng::Node {
 public:
-    static constexpr const char* kFont = "fonts/BebasNeue-Regular.ttf";
     static constexpr int kDefaultDistance = 5;
 
     // The icon is a sprite frame of that name if the frame cache has one, else the picture file.

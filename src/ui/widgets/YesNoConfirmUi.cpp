@@ -6,18 +6,17 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
 #include "platform/SoundManager.h"
+#include "ui/style/UiStyle.h"
 #include "ui/widgets/WidgetUtils.h"
 
 namespace {
 
-constexpr eng::Color3B kDarkText{56, 56, 56};
-constexpr eng::Color3B kShurikenGreen{67, 156, 141};
 constexpr float kButtonGap = 30 + 215;      // half the gap between the buttons plus half a button
 constexpr float kButtonDrop = 360;
 
 // A caption centred on its button; the button's colour and opacity cascade to it.
 eng::Label* addCaption(eng::MenuItemImage* button, const char* text, eng::Color3B color) {
-    eng::Label* caption = eng::Label::createWithTTF(text, YesNoConfirmUi::kFont, 100, 0, eng::TextAlignment::Left);
+    eng::Label* caption = eng::Label::createWithTTF(text, UiStyle::font, 100, 0, eng::TextAlignment::Left);
     caption->setColor(color);
     eng::Size size = button->getContentSize();
     caption->setPosition(size.width / 2, size.height / 2);
@@ -71,13 +70,13 @@ void YesNoConfirmUi::generateBtns() {
     yesBtn->setPosition(w / 2 + kButtonGap, h / 2 - kButtonDrop);
     menu->addChild(yesBtn);
 
-    noLabel = addCaption(noBtn, "NO", kDarkText);
-    yesLabel = addCaption(yesBtn, "YES", kShurikenGreen);
+    noLabel = addCaption(noBtn, "NO", UiStyle::darkText);
+    yesLabel = addCaption(yesBtn, "YES", UiStyle::shurikenGreen);
 }
 
 void YesNoConfirmUi::generateLabel() {
-    nameLabel = eng::Label::createWithTTF(" ", kFont, 110, 0, eng::TextAlignment::Left);
-    nameLabel->setColor(kDarkText);
+    nameLabel = eng::Label::createWithTTF(" ", UiStyle::font, 110, 0, eng::TextAlignment::Left);
+    nameLabel->setColor(UiStyle::darkText);
     nameLabel->setPosition(visibleSize.width / 2, visibleSize.height / 2);
     addChild(nameLabel);
 }
@@ -93,10 +92,13 @@ void YesNoConfirmUi::onNoBtn() { answer(noFunc); }
 void YesNoConfirmUi::onYesBtn() { answer(yesFunc); }
 
 void YesNoConfirmUi::answer(const Callback& func) {
+    // The first answer is the only one: a second tap in the same frame must not pay twice.
+    if (isAnswered) return;
+    isAnswered = true;
     // The callback may change scene or drop the dialog itself; keep it alive until it is removed.
     eng::RefPtr<YesNoConfirmUi> keepAlive(this);
     Callback call = func;
     if (call) call();
-    SoundManager::effectSound("sound/click.wav");
+    SoundManager::effectSound(UiStyle::clickSound);
     removeFromParent();
 }

@@ -16,6 +16,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/TextureCache.h"
+#include "support/FileSizeLimit.h"
 #include "support/PictureFiles.h"
 #include "support/SceneFixture.h"
 #include "support/TempDir.h"
@@ -169,4 +170,24 @@ TEST_F(HeadlessDisplayTest, AScreenshotThatCannotBeWrittenSaysWhere) {
     std::string path = dir.file("missing/dir/shot.png"), error;
     EXPECT_FALSE(display->screenshot(path, error));
     EXPECT_NE(error.find(path), std::string::npos) << error;
+}
+
+// A full disk: the shot fails with the reason, and the last good picture stays whole (no cut-off PNG).
+TEST_F(HeadlessDisplayTest, AScreenshotOnAFullDiskFailsWithTheReasonAndLeavesTheOldFile) {
+    auto display = createHeadlessDisplay();
+    std::string path = dir.file("shot.png"), error;
+    ASSERT_TRUE(display->screenshot(path, error)) << error;
+    std::ifstream in(path, std::ios::binary);
+    const std::string before((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_GT(before.size(), 2048u);
+    {
+        FileSizeLimit full(1024);
+        EXPECT_FALSE(display->screenshot(path, error));
+    }
+    EXPECT_EQ(error, "cannot write \"" + path + "\": File too large");
+    std::ifstream again(path, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), {}), before);
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        EXPECT_EQ(entry.path().filename().string().find("shot.png.tmp"), std::string::npos) << entry.path();
+    }
 }

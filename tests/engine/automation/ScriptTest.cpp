@@ -10,7 +10,13 @@
 #include "engine/automation/Script.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/input/TouchListener.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Menu.h"
+#include "engine/nodes/ProgressBar.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/platform/StateDump.h"
 #include "engine/scene/Node.h"
+#include "support/FileSizeLimit.h"
 #include "support/SceneFixture.h"
 
 using namespace eng;
@@ -44,7 +50,49 @@ INSTANTIATE_TEST_SUITE_P(
                       // Beyond what the game's single-precision numbers hold: no endless wait, no
                       // count that overflows.
                       BadLine{"wait 1e39\n", "line 1: \"1e39\" is not a number"},
-                      BadLine{"frames 1e30\n", "line 1: frames takes a whole number from 0 to 16777216"}));
+                      BadLine{"frames 1e30\n", "line 1: frames takes a whole number from 0 to 16777216"},
+                      // Checked before rounding to a float, which would make it 16777216.
+                      BadLine{"frames 16777217\n", "line 1: frames takes a whole number from 0 to 16777216"},
+                      // Waits and drags a float step can no longer count down, or whose frame count
+                      // overflows to one frame.
+                      BadLine{"wait 1e17\n", "line 1: wait takes at most 1000000 seconds"},
+                      BadLine{"drag 0 0 10 10 35791395\n", "line 1: drag takes at most 1000000 seconds"}));
+
+// A control byte lets a line read as one thing and run as another: a NUL ends a number early, a
+// leading form feed shifted the argument ("p out.json"). Every one is refused, named and shown escaped.
+TEST(ScriptParseTest, ControlBytesAreRefusedAndShownEscaped) {
+    const struct {
+        std::string source;
+        const char* message;
+    } cases[] = {
+        {std::string("wait 1\0" "5\n", 8), "s.txt line 1: the line holds a control character: \"wait 1\\x005\""},
+        {"\fdump out.json\n", "s.txt line 1: the line holds a control character: \"\\x0cdump out.json\""},
+        {"frames 1\ntap 1\v2\n", "s.txt line 2: the line holds a control character: \"tap 1\\x0b2\""},
+        {"# \x1b[2J\n", "s.txt line 1: the line holds a control character"},
+    };
+    for (const auto& c : cases) {
+        std::vector<ScriptCommand> commands;
+        std::string error;
+        EXPECT_FALSE(parseScript(c.source, "s.txt", commands, error)) << c.message;
+        EXPECT_EQ(error.substr(0, std::string(c.message).size()), c.message);
+    }
+    // Tabs separate words and Windows line ends are fine.
+    std::vector<ScriptCommand> commands;
+    std::string error;
+    ASSERT_TRUE(parseScript("tap\t1\t2\r\nquit\r\n", "s.txt", commands, error)) << error;
+    EXPECT_EQ(commands.size(), 2u);
+}
+
+// What is echoed of a bad word is quoted and cut short, whatever the script holds.
+TEST(ScriptParseTest, EchoedWordsAreQuotedAndBounded) {
+    for (const std::string& source : {std::string(5000, 'x') + "\n", "wait " + std::string(5000, '9') + "z\n"}) {
+        std::vector<ScriptCommand> commands;
+        std::string error;
+        EXPECT_FALSE(parseScript(source, "s.txt", commands, error));
+        EXPECT_LT(error.size(), 160u) << error;
+        EXPECT_NE(error.find("...\""), std::string::npos) << error;
+    }
+}
 
 TEST(ScriptParseTest, ReadsEveryCommandAndSkipsComments) {
     std::vector<ScriptCommand> commands;
@@ -187,21 +235,38 @@ TEST_F(RunnerTest, DumpWritesTheTreeAndTheGameState) {
     child->setName("menu");
     child->setTag(7);
     child->setPosition(10, 20);
+    child->setColor({200, 40, 30});
     scene->addChild(child);
+    // What a test reads instead of a screenshot: a disabled menu, a bar's fill, a label's colour.
+    Menu* menu = Menu::create();
+    menu->setEnabled(false);
+    scene->addChild(menu);
+    ProgressBar* bar = ProgressBar::create(Sprite::create());
+    bar->setPercentage(40);
+    scene->addChild(bar);
+    Label* label = Label::createWithTTF("LOCKED", "no-such-font.ttf", 40);
+    label->setTextColor({232, 72, 72, 255});
+    scene->addChild(label);
 
     std::vector<ScriptCommand> commands;
     std::string error;
     std::string path = (dir / "out.json").string();
     ASSERT_TRUE(parseScript("dump " + path + "\n", "s.txt", commands, error));
     ScriptRunner runner(std::move(commands), "s.txt", 0.1f);
-    runner.setStateProvider([] { return std::string(R"({"stageNum": 12})"); });
+    StateDump::registerSection("run", [](StateDump::Writer& w) {
+        w.StartObject();
+        w.Key("stageNum");
+        w.Int(12);
+        w.EndObject();
+        return true;
+    });
     EXPECT_EQ(runner.beforeFrame(error), ScriptRunner::Status::Finished) << error;
 
     std::ifstream in(path);
     std::string text((std::istreambuf_iterator<char>(in)), {});
     rapidjson::Document doc;
     ASSERT_FALSE(doc.Parse(text.c_str()).HasParseError());
-    EXPECT_EQ(doc["state"]["stageNum"].GetInt(), 12);
+    EXPECT_EQ(doc["state"]["run"]["stageNum"].GetInt(), 12);
     const auto& node = doc["scene"]["children"][0];
     EXPECT_STREQ(node["class"].GetString(), "FakeButton");
     EXPECT_STREQ(node["name"].GetString(), "menu");
@@ -209,12 +274,36 @@ TEST_F(RunnerTest, DumpWritesTheTreeAndTheGameState) {
     EXPECT_DOUBLE_EQ(node["position"][1].GetDouble(), 20);
     EXPECT_STREQ(node["picture"].GetString(), "a.png");
     EXPECT_FALSE(node["enabled"].GetBool());
+    EXPECT_EQ(node["color"][0].GetInt(), 200);
+    EXPECT_EQ(node["color"][2].GetInt(), 30);
+    const auto& children = doc["scene"]["children"];
+    ASSERT_EQ(children.Size(), 4u);
+    EXPECT_STREQ(children[1]["class"].GetString(), "Menu");
+    EXPECT_FALSE(children[1]["enabled"].GetBool());
+    EXPECT_FALSE(children[1].HasMember("button"));
+    EXPECT_DOUBLE_EQ(children[2]["percentage"].GetDouble(), 40);
+    EXPECT_STREQ(children[3]["text"].GetString(), "LOCKED");
+    EXPECT_EQ(children[3]["textColor"][0].GetInt(), 232);
+    EXPECT_EQ(children[3]["textColor"][3].GetInt(), 255);
+    EXPECT_EQ(children[3]["color"][1].GetInt(), 255);
 
     commands.clear();
     ASSERT_TRUE(parseScript("dump " + (dir / "missing" / "x.json").string() + "\n", "s.txt", commands, error));
     ScriptRunner failing(std::move(commands), "s.txt", 0.1f);
     EXPECT_EQ(failing.beforeFrame(error), ScriptRunner::Status::Failed);
     EXPECT_NE(error.find("line 1: cannot write dump file"), std::string::npos);
+
+    // A full disk: the reason is given and the earlier dump stays whole.
+    commands.clear();
+    ASSERT_TRUE(parseScript("dump " + path + "\n", "s.txt", commands, error));
+    ScriptRunner full(std::move(commands), "s.txt", 0.1f);
+    {
+        FileSizeLimit limit(64);
+        EXPECT_EQ(full.beforeFrame(error), ScriptRunner::Status::Failed);
+    }
+    EXPECT_EQ(error, "s.txt line 1: cannot write dump file \"" + path + "\": File too large");
+    std::ifstream kept(path);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), {}), text);
     std::filesystem::remove_all(dir);
 }
 

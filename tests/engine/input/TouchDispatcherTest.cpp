@@ -154,3 +154,30 @@ TEST_F(TouchDispatcherTest, ANodeRemovedInItsOwnCallbackLivesUntilTheCallbackRet
         EXPECT_TRUE(gone);
     }
 }
+
+// A press while a touch is down means the window never saw that touch's release (it lost focus
+// mid-press). The old touch is cancelled, not ended: where the finger left is unknown, so a button
+// under its last place must not fire; then the new press is asked of every listener afresh.
+TEST_F(TouchDispatcherTest, ANewPressCancelsATouchWhoseReleaseWasLost) {
+    Node* n = child(0);
+    TouchListener* l = listen(n, 'N', true, false);
+    Vec2 cancelledAt;
+    l->onTouchCancelled = [&](Touch& t) { log += "Nc"; cancelledAt = t.location; };
+    TouchDispatcher& d = Director::shared().touchDispatcher();
+    d.queueBegan({10, 10});
+    d.queueMoved({20, 20});
+    step(0.016f);
+    d.queueBegan({50, 50});                 // the first release never came
+    step(0.016f);
+    EXPECT_EQ(log, "NbNmNcNb");
+    EXPECT_EQ(cancelledAt, (Vec2{20, 20}));
+    EXPECT_TRUE(d.isTouchDown());
+
+    d.queueMoved({60, 60});
+    d.queueEnded({60, 60});
+    d.queueBegan({70, 70});                 // a proper release: nothing to cancel
+    d.queueEnded({70, 70});
+    step(0.016f);
+    EXPECT_EQ(log, "NbNmNcNbNmNeNbNe");
+    EXPECT_FALSE(d.isTouchDown());
+}

@@ -174,3 +174,24 @@ TEST_F(MenuTest, EnteringKeepsListenersOthersPutOnTheMenu) {
     tap({10, 10});
     EXPECT_EQ(began, 1);
 }
+
+// The window lost a release: the next press must not fire the button still held, nor find the menu
+// stuck on that old press.
+TEST_F(MenuTest, APressAfterALostReleaseDropsTheOldButtonAndTakesTheNewOne) {
+    int otherCalls = 0;
+    MenuItemImage* held = button({200, 200}, calls);
+    MenuItemImage* other = button({200, 400}, otherCalls);
+    down({200, 200});
+    ASSERT_TRUE(held->isSelected());
+    down({200, 400});                       // no release in between
+    EXPECT_FALSE(held->isSelected());
+    EXPECT_TRUE(other->isSelected());
+    up({200, 400});
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(otherCalls, 1);
+
+    down({200, 200});
+    down({200, 200});                       // the same button again
+    up({200, 200});
+    EXPECT_EQ(calls, 1);
+}

@@ -46,6 +46,24 @@ TEST(ConfigFileTest, MalformedLinesAreRefusedWithTheirLine) {
     }
 }
 
+// A file past the size bound is refused before any line is looked at; below it, a key given twice
+// is still found however many keys come first (the check is linear: see bench/engine_platform.cpp).
+TEST(ConfigFileTest, ATextOverTheSizeBoundIsRefusedUnreadAndDuplicatesAmongManyKeysAreFound) {
+    std::string many;
+    for (int i = 0; many.size() < ConfigFile::kMaxBytes - 100; ++i) many += "key" + std::to_string(i) + " = 1\n";
+    std::vector<ConfigEntry> entries;
+    std::string error;
+    ASSERT_TRUE(ConfigFile::parse(many, "test", entries, error)) << error;
+    const size_t count = entries.size();
+    EXPECT_FALSE(ConfigFile::parse(many + "key7 = 2\n", "test", entries, error));
+    EXPECT_EQ(error, "test line " + std::to_string(count + 1) + ": \"key7\" is given again (first on line 8)");
+
+    const std::string tooLarge = many + std::string(200, '#') + "\n";
+    EXPECT_FALSE(ConfigFile::parse(tooLarge, "test", entries, error));
+    EXPECT_EQ(error, "test is " + std::to_string(tooLarge.size()) + " bytes long; a settings file holds at most 1048576");
+    EXPECT_TRUE(entries.empty());
+}
+
 TEST(ConfigFileTest, ValueReadersAcceptExactlyTheirForm) {
     EXPECT_EQ(ConfigFile::toInt("-2147483648"), -2147483648LL);
     EXPECT_EQ(ConfigFile::toInt("21"), 21);

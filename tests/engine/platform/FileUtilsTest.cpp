@@ -1,6 +1,8 @@
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/AppInfo.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -37,8 +39,12 @@ protected:
 };
 
 TEST_F(FileUtilsTest, TheDefaultWritableDirectoryFollowsXdgThenHomeAndIsCreated) {
+    // The directory's name is the program's, from its AppInfo.
+    AppInfo info;
+    info.dataDirName = "some-game";
+    AppInfo::install(info);
     std::string home = dir.path() + "home";
-    std::string fromHome = home + "/.local/share/skirmora/";
+    std::string fromHome = home + "/.local/share/some-game/";
     struct Case {
         const char* xdg;            // nullptr: unset
         std::string expected;
@@ -58,8 +64,9 @@ TEST_F(FileUtilsTest, TheDefaultWritableDirectoryFollowsXdgThenHomeAndIsCreated)
     std::string xdg = dir.path() + "xdg";
     ScopedEnv xdgEnv("XDG_DATA_HOME", xdg.c_str());
     files.setWritablePath("");
-    EXPECT_EQ(files.getWritablePath(), xdg + "/skirmora/");
-    EXPECT_TRUE(files.isDirectoryExist(xdg + "/skirmora"));
+    EXPECT_EQ(files.getWritablePath(), xdg + "/some-game/");
+    EXPECT_TRUE(files.isDirectoryExist(xdg + "/some-game"));
+    AppInfo::install(AppInfo());
 }
 
 TEST_F(FileUtilsTest, AGivenWritableDirectoryIsMadeAbsoluteAndEndsWithASlash) {
@@ -99,8 +106,32 @@ TEST_F(FileUtilsTest, AssetPathsAreUnderTheAssetRoot) {
     EXPECT_EQ(files.fullPathForAsset("/etc/absolute.txt"), "/etc/absolute.txt");
 }
 
-TEST_F(FileUtilsTest, AShippedFileIsFoundInTheBuildTreeWhenNotBesideTheProgram) {
-    EXPECT_EQ(files.findShippedFile("no-such-file.conf"), std::string(SKIRMORA_BUILD_DIR) + "/no-such-file.conf");
+// Found from where the program itself lies (this test program sits one folder below the build
+// tree's shipped files); a missing one is named beside the program, never in a fixed tree.
+TEST_F(FileUtilsTest, AShippedFileIsFoundBesideTheProgramOrOneFolderUp) {
+    const std::string program = fs::read_symlink("/proc/self/exe").parent_path().string() + "/";
+    EXPECT_EQ(files.findShippedFile("no-such-file.conf"), program + "no-such-file.conf");
+    EXPECT_EQ(fs::path(files.findShippedFile("assets")).lexically_normal(),
+              fs::path(std::string(SKIRMORA_BUILD_DIR) + "/assets").lexically_normal());
+    ASSERT_TRUE(files.writeFile(program + "beside.conf", "x"));
+    EXPECT_EQ(files.findShippedFile("beside.conf"), program + "beside.conf");
+    fs::remove(program + "beside.conf");
+}
+
+// A FIFO (or a device) would block a read at its open and be replaced by a write's rename.
+TEST_F(FileUtilsTest, WhatIsNotARegularFileIsRefusedWithoutBlocking) {
+    const std::string fifo = dir.file("pipe");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::string error;
+    EXPECT_FALSE(files.readBytes(fifo, &error));
+    EXPECT_EQ(error, "cannot read \"" + fifo + "\": not a regular file");
+    EXPECT_FALSE(files.writeFile(fifo, "x", &error));
+    EXPECT_EQ(error, "cannot write \"" + fifo + "\": it is not a regular file");
+    EXPECT_FALSE(files.writeFile(dir.path(), "x", &error));
+    struct stat info;
+    ASSERT_EQ(stat(fifo.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(FileUtilsTest, WritingReplacesTheWholeFileAndReadsBackByteForByte) {

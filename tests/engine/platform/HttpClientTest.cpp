@@ -1,4 +1,5 @@
 #include "engine/platform/HttpClient.h"
+#include "engine/platform/AppInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,8 @@ protected:
         if (t == "/hello") return Reply::status(200, "hello body");
         if (t == "/created") return Reply::status(201, "made");
         if (t == "/empty") return Reply::status(204, "");
+        if (t == "/last-success") return Reply::status(299, "still fine");
+        if (t == "/choices") return Reply::status(300, "pick one");     // no Location: nothing to follow
         if (t == "/missing") return Reply::status(404, "not here");
         if (t == "/broken") return Reply::status(500, "oops");
         if (t == "/moved") return Reply::raw("HTTP/1.1 302 Found\r\nLocation: /hello\r\nContent-Length: 0\r\n\r\n");
@@ -107,6 +110,8 @@ TEST_F(HttpClientTest, AnswersArriveWithTheirFlagAndBody) {
         {"/hello", true, "hello body"},
         {"/created", true, "made"},
         {"/empty", true, ""},
+        {"/last-success", true, "still fine"},
+        {"/choices", false, ""},
         {"/moved", true, "hello body"},
         {"/missing", false, ""},
         {"/broken", false, ""},
@@ -123,6 +128,16 @@ TEST_F(HttpClientTest, AnswersArriveWithTheirFlagAndBody) {
         EXPECT_EQ(outcome.body, c.body);
         EXPECT_EQ(outcome.thread, std::this_thread::get_id());
     }
+}
+
+TEST_F(HttpClientTest, RequestsCarryTheProgramsUserAgent) {
+    AppInfo info;
+    info.userAgent = "some-game/2";
+    AppInfo::install(info);
+    EXPECT_TRUE(fetch(server.url("/hello")).success);
+    AppInfo::install(AppInfo());
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0].userAgent, "some-game/2");
 }
 
 TEST_F(HttpClientTest, ABodyOfExactlyTheLimitIsAccepted) {

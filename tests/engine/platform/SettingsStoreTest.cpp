@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <random>
 
+#include "engine/platform/AppInfo.h"
 #include "engine/platform/FileUtils.h"
 #include "support/TempDir.h"
 
@@ -60,6 +61,17 @@ TEST_F(SettingsStoreTest, ValuesAreKeptInAReadableFileAndReadBack) {
     EXPECT_TRUE(store.getBool("isbgmmute"));
     EXPECT_EQ(store.getInt("selectstagenum"), 21);
     EXPECT_EQ(store.getInt("negative"), -5);
+}
+
+TEST_F(SettingsStoreTest, TheFileOpensWithTheProgramsBanner) {
+    AppInfo info;
+    info.settingsBanner = "Some Game settings";
+    AppInfo::install(info);
+    store.setInt("selectstagenum", 3);
+    store.flush();
+    AppInfo::install(AppInfo());
+    EXPECT_EQ(fileText(), "# Some Game settings: one \"key = value\" per line, true, false or a whole number.\n"
+                          "selectstagenum = 3\n");
 }
 
 TEST_F(SettingsStoreTest, AFrameStartWritesWhatChangedAndNothingElse) {
@@ -179,6 +191,29 @@ TEST_F(SettingsStoreTest, AnUnwritableDirectoryIsReportedAndValuesStayInMemory) 
     EXPECT_EQ(messages.find(failure), messages.rfind(failure)) << "a repeated failure is reported once";
 
     useDirectory(dir.path());                // leaves the unusable directory for the next test
+}
+
+// A mute toggled while the disk would take nothing (here a directory stands where the file goes) is not
+// written again every frame, but the flush at quit tries once more and keeps it once the disk is back.
+TEST_F(SettingsStoreTest, TheFlushAtQuitRetriesAWriteThatFailedAtAFrameStart) {
+    store.setBool("isbgmmute", false);
+    store.flushIfDirty();
+    fs::remove(settingsPath());
+    fs::create_directories(settingsPath() + "/in-the-way");
+
+    testing::internal::CaptureStderr();
+    store.setBool("isbgmmute", true);
+    store.flushIfDirty();                   // the frame start's write fails
+    std::string messages = testing::internal::GetCapturedStderr();
+    EXPECT_NE(messages.find("cannot write \"" + settingsPath() + "\""), std::string::npos) << messages;
+
+    fs::remove_all(settingsPath());
+    store.flushIfDirty();                   // nothing changed since that attempt
+    EXPECT_FALSE(fs::exists(settingsPath()));
+    store.flush();                          // the quit
+    EXPECT_NE(fileText().find("isbgmmute = true\n"), std::string::npos) << fileText();
+    store.reload();
+    EXPECT_TRUE(store.getBool("isbgmmute"));
 }
 
 TEST_F(SettingsStoreTest, KeysThatWouldBreakTheFileAreRefused) {

@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scheduler.h"
 #include "support/SceneFixture.h"
+#include "support/StartPlaces.h"
 
 using namespace eng;
 
@@ -64,6 +65,42 @@ INSTANTIATE_TEST_SUITE_P(
         TimerCase{"DelayThenInterval", 0.5f, 2, 1.0f, {1.0f, 0.5f, 0.5f, 0.5f}, 3},
         TimerCase{"ZeroIntervalIsEveryFrame", 0, Scheduler::kRepeatForever, 0, {0.1f, 0.1f, 0.1f}, 3}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class TimerStartTest : public SchedulerTest, public ::testing::WithParamInterface<StartPlace> {};
+
+// As with actions: a timer scheduled inside a frame counts only the frames after it. In frames of
+// 0.25 s, one of 1 s scheduled in frame 0 fires in frame 4, and one of delay 0 in frame 1; scheduled
+// before frame 0, that frame counts.
+TEST_P(TimerStartTest, ATimerCountsOnlyTheTimeAfterItWasScheduled) {
+    const struct {
+        float delay;
+        int firedIn;                // the frame it fires in, when scheduled inside frame 0
+    } timers[] = {{1.0f, 4}, {0.0f, 1}};
+    for (const auto& t : timers) {
+        SCOPED_TRACE(t.delay);
+        Node* n = node();
+        int frame = 0;
+        int firedIn = -1;
+        GetParam().arrange(n, [&] { n->scheduleOnce([&](float) { firedIn = frame; }, t.delay, "timed"); });
+        for (frame = 0; frame < 8 && firedIn < 0; ++frame) step(0.25f);
+        EXPECT_EQ(firedIn, GetParam().inFrame ? t.firedIn : t.firedIn - 1);
+        n->removeFromParent();      // its listener and timers go with it
+    }
+}
+
+// An update scheduled inside a frame gets its first call, and that frame's time, in the next one.
+TEST_P(TimerStartTest, AnUpdateStartsInTheFrameAfterItWasScheduled) {
+    Node* n = node();
+    Counter* c = Counter::create();
+    n->addChild(c);
+    GetParam().arrange(n, [&] { c->scheduleUpdate(); });
+    steps(3, 0.25f);
+    EXPECT_EQ(c->updates, GetParam().inFrame ? 2 : 3);
+    EXPECT_FLOAT_EQ(c->time, GetParam().inFrame ? 0.5f : 0.75f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, TimerStartTest, ::testing::ValuesIn(kStartPlaces),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SchedulerTest, ReschedulingAKeyReplacesTheTimer) {
     std::string fired;

@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "platform/SoundManager.h"
+#include "ui/style/UiStyle.h"
 #include "support/SceneFixture.h"
 #include "userdata/UserDataDirector.h"
 
@@ -36,7 +37,7 @@ protected:
     }
     size_t effectsPlayed() const { return events(eng::AudioEvent::Kind::PlayEffect).size(); }
     void request(int count) {
-        for (int i = 0; i < count; ++i) SoundManager::effectSound("sound/click.wav", false);
+        for (int i = 0; i < count; ++i) SoundManager::effectSound(UiStyle::clickSound, false);
     }
 
     SystemUserDataManager* settings = nullptr;
@@ -56,11 +57,11 @@ TEST_F(SoundManagerTest, FiveEffectsInOneFramePlayFourUntilTheWindowPasses) {
 }
 
 TEST_F(SoundManagerTest, EffectsPlayAsRequestedAtNeutralPitchPanAndGain) {
-    SoundManager::effectSound("sound/click.wav", false);
+    SoundManager::effectSound(UiStyle::clickSound, false);
     SoundManager::effectSound("sound/ingame/weapon_electronic.wav", true);
     std::vector<eng::AudioEvent> played = events(eng::AudioEvent::Kind::PlayEffect);
     ASSERT_EQ(played.size(), 2u);
-    EXPECT_EQ(played[0].path, "sound/click.wav");
+    EXPECT_EQ(played[0].path, UiStyle::clickSound);
     EXPECT_FALSE(played[0].loop);
     EXPECT_EQ(played[1].path, "sound/ingame/weapon_electronic.wav");
     EXPECT_TRUE(played[1].loop);

@@ -1,7 +1,9 @@
 #include <fstream>
 #include <functional>
+#include <limits>
 
 #include "UserDataFixture.h"
+#include "engine/platform/StateDump.h"
 #include "userdata/UserDataDirector.h"
 
 namespace {
@@ -15,9 +17,7 @@ protected:
     // What the application does at every start before its first scene.
     void launch() {
         ASSERT_TRUE(director.init());
-        SystemUserDataManager* system = director.getSystemDataMng();
-        system->setRunCnt(system->getRunCnt() + 1);
-        system->saveRunCntData();
+        director.countLaunch();
     }
     PlayerDataManager& player() { return *director.getPlayerDataManager(); }
     EtcDataManager& etc() { return *director.getEtcDataManager(); }
@@ -57,6 +57,12 @@ TEST_F(UserDataDirectorTest, AFirstLaunchGivesThirtyShurikenFragmentsAndTheNorma
     EXPECT_EQ(director.getSystemDataMng()->getRunCnt(), 1);
     EXPECT_EQ(stored("GAMESYSTEMTABLE", 2), 1);
     EXPECT_EQ(weapons().getDataVec().size(), 22u);
+
+    const std::string dump = eng::StateDump::json();
+    EXPECT_THAT(dump, HasSubstr(R"("player":{"shurikenFragCnt":30,"knifeFragCnt":0,"gemCnt":0,"maxStage":0})"));
+    EXPECT_THAT(dump, HasSubstr(R"("runCnt":1,)"));
+    EXPECT_THAT(dump, HasSubstr(R"("weapons":[{"type":0,"unlock":1,"level":0,"fragCnt":0,"isShowNew":false},)"));
+    EXPECT_THAT(dump, HasSubstr(R"("etc":{"arrowUpgrade":1,)"));
 }
 
 TEST_F(UserDataDirectorTest, ALaterLaunchOnlyCountsItself) {
@@ -228,19 +234,114 @@ TEST_F(UserDataDirectorTest, OutOfRangeStoredValuesAreReportedAndMendedInMemoryO
     const std::string log = testing::internal::GetCapturedStderr();
     for (const char* message :
          {"WEAPONDATATABLE row 3 level holds -2, which is out of range; using 0",
-          "WEAPONDATATABLE row 4 unlock holds 7, which is out of range; using 1",
+          "WEAPONDATATABLE row 4 unlock holds 7, which is out of range; using 0",
           "WEAPONDATATABLE row 6 type holds 9, which is out of range; using 6",
           "PLAYERDATATABLE GEMCNT holds -9, which is out of range; using 0",
           "ETCDATATABLE ETCARROWUPGRADE holds 0, which is out of range; using 1"}) {
         EXPECT_THAT(log, HasSubstr(message));
     }
     EXPECT_EQ(weapons().getWeaponData(3)->level.getData(), 0);
-    EXPECT_EQ(weapons().getWeaponData(4)->unlock.getData(), 1);
+    EXPECT_EQ(weapons().getWeaponData(4)->unlock.getData(), 0);
     EXPECT_NE(weapons().getWeaponData(6), nullptr);
     EXPECT_EQ(weapons().getWeaponData(9)->type.getData(), 9);
     EXPECT_EQ(player().gemCnt.getData(), 0);
     EXPECT_EQ(etc().arrowUpgrade.getData(), 1);
     EXPECT_EQ(everyStoredValue(), before);   // nothing was written back by loading
+}
+
+// An unlock flag other than 0 or 1 proves nothing: the weapon reads as locked, and saving the list
+// for another weapon's sake leaves the odd value as it was stored.
+TEST_F(UserDataDirectorTest, AnOddUnlockFlagReadsAsLockedAndIsNotWrittenBack) {
+    launch();
+    sql("update WEAPONDATATABLE set unlock = 7 where ID = 4; update WEAPONDATATABLE set unlock = -1 where ID = 5;");
+    testing::internal::CaptureStderr();
+    launch();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(weapons().getWeaponData(4)->unlock.getData(), 0);
+    EXPECT_EQ(weapons().getWeaponData(5)->unlock.getData(), 0);
+    weapons().getWeaponData(0)->sumLevel(1);
+    weapons().saveData();
+    EXPECT_EQ(query("select group_concat(unlock, ' ') from (select unlock from WEAPONDATATABLE where ID in (0, 4, 5) "
+                    "order by ID)"),
+              "1 7 -1");
+    // Once the game itself unlocks it, the flag is written.
+    weapons().getWeaponData(4)->unLock();
+    weapons().saveData();
+    EXPECT_EQ(number("select unlock from WEAPONDATATABLE where ID = 4"), 1);
+    EXPECT_EQ(number("select unlock from WEAPONDATATABLE where ID = 5"), -1);
+}
+
+// A launch killed between the gift and the count must not give the gift again next time: both are
+// saved together or not at all. A failing count stands in for the kill.
+TEST_F(UserDataDirectorTest, ALaunchWhoseCountIsNotSavedDoesNotKeepTheFirstLaunchGift) {
+    ASSERT_TRUE(UserData::getInstance()->init());
+    sql("create trigger nocount before update on GAMESYSTEMTABLE begin select raise(abort, 'killed'); end;");
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(director.init());
+    EXPECT_FALSE(director.countLaunch());
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(player().shurikenFragCnt.getData(), 30);   // this launch still plays with its gift
+    EXPECT_EQ(stored("PLAYERDATATABLE", 1), 0);
+    EXPECT_EQ(stored("GAMESYSTEMTABLE", 2), 0);
+
+    sql("drop trigger nocount");
+    launch();
+    EXPECT_EQ(stored("PLAYERDATATABLE", 1), 30);
+    EXPECT_EQ(stored("GAMESYSTEMTABLE", 2), 1);
+    launch();
+    EXPECT_EQ(stored("PLAYERDATATABLE", 1), 30);
+    EXPECT_EQ(stored("GAMESYSTEMTABLE", 2), 2);
+}
+
+// The count stays at the largest int instead of overflowing, and a count that cannot be taken at its
+// word is never a first launch.
+TEST_F(UserDataDirectorTest, AnExtremeOrUnreadableLaunchCountGivesNoSecondGift) {
+    launch();
+    player().setShurikenFragCnt(7, true);
+    const struct {
+        const char* stored;
+        long long after;   // the count after two more launches
+    } cases[] = {
+        {"2147483647", 2147483647},
+        {"2147483646", 2147483647},
+        {"1099511627776", 2147483647},
+        {"-1", 3},
+        {"-2147483648", 3},
+    };
+    for (const auto& c : cases) {
+        sql(std::string("update GAMESYSTEMTABLE set DATA = ") + c.stored + " where ID = 2");
+        testing::internal::CaptureStderr();
+        launch();
+        launch();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(stored("GAMESYSTEMTABLE", 2), c.after) << c.stored;
+        EXPECT_EQ(stored("PLAYERDATATABLE", 1), 7) << c.stored;
+        EXPECT_EQ(player().shurikenFragCnt.getData(), 7) << c.stored;
+    }
+}
+
+// Counters that keep growing hold at the largest 64-bit value (and payments at the smallest) rather
+// than wrapping to the other sign.
+TEST_F(UserDataDirectorTest, SumsHoldAtTheEndsOfTheRangeInsteadOfWrapping) {
+    launch();
+    const long long max = std::numeric_limits<long long>::max(), min = std::numeric_limits<long long>::min();
+    player().setGemCnt(max - 2, true);
+    player().sumGemFragCnt(5, true);
+    EXPECT_EQ(player().gemCnt.getData(), max);
+    EXPECT_EQ(stored("PLAYERDATATABLE", 3), max);
+    player().setKnifeFragCnt(min + 1, false);
+    player().sumKnifeFragCnt(-3, false);
+    EXPECT_EQ(player().knifeFragCnt.getData(), min);
+    etc().setTallBarPassive(max, false);
+    etc().sumTallBarPassive(max, false);
+    EXPECT_EQ(etc().tallBarPassive.getData(), max);
+    WeaponData* first = weapons().getWeaponData(0);
+    first->setLevel(max - 1);
+    first->sumLevel(2);
+    EXPECT_EQ(first->level.getData(), max);
+    first->sumFragCnt(min);
+    first->sumFragCnt(min);
+    EXPECT_EQ(first->fragCnt.getData(), min);
 }
 
 TEST_F(UserDataDirectorTest, AnUnusableDatabaseStopsTheStartWithoutTouchingIt) {

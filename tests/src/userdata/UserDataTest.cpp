@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "UserDataFixture.h"
 
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -20,6 +22,22 @@ std::string readFile(const std::string& path) {
 
 void writeFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// The file with one interior page of a table overwritten: its right-most child pointer now repeats its
+// first one. Every row still reads (one leaf twice, another never), so only a check of the file's
+// structure finds the damage.
+std::string withInteriorPageOverwritten(const std::string& whole, long long page) {
+    auto big16 = [&](size_t at) {
+        return static_cast<size_t>(static_cast<uint8_t>(whole[at])) << 8 | static_cast<uint8_t>(whole[at + 1]);
+    };
+    const size_t pageSize = big16(16) == 1 ? 65536 : big16(16);
+    const size_t start = static_cast<size_t>(page - 1) * pageSize;
+    if (page < 2 || start + pageSize > whole.size() || whole[start] != 0x05) return "";   // not an interior table page
+    const size_t firstCell = start + big16(start + 12);
+    std::string bytes = whole;
+    bytes.replace(start + 8, 4, whole, firstCell, 4);
+    return bytes;
 }
 
 class UserDataTest : public UserDataFixture {
@@ -54,7 +72,9 @@ const char* kEtcSeeds =
     "5|ETCTHREETIMEBARPASSIVE|0 6|ETCKNIFEPOWERPASSIVE|0 7|ETCSHURIKENPOWERPASSIVE|0";
 
 TEST_F(UserDataTest, FirstInitCreatesTheFourTablesWithTheirColumnsAndSeeds) {
+    testing::internal::CaptureStderr();
     ASSERT_TRUE(data.init());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a new file has nothing missing to report";
     EXPECT_EQ(query("select group_concat(name, ' ') from (select name from sqlite_master where type = 'table' "
                     "order by name)"),
               "ETCDATATABLE GAMESYSTEMTABLE PLAYERDATATABLE WEAPONDATATABLE");
@@ -164,6 +184,74 @@ TEST_F(UserDataTest, NamedValuesReadAndWriteByRowName) {
               "1|PLAYERSHURIKENFRAGCNT|0 2|KNIFEFRAGCNT|0 3|GEMCNT|1099511627776 4|PLAYERMAXSTAGE|0");
 }
 
+// An update that matches no row runs without an SQL error; only the count of changed rows tells it
+// was lost. Such a save says so and the success notice stays away; an ordinary save reports nothing.
+TEST_F(UserDataTest, ASaveThatUpdatesNoRowIsReportedAsNotSaved) {
+    ASSERT_TRUE(data.init());
+    // Each save, and what it reports once its row is gone.
+    const struct {
+        std::function<void()> save;
+        const char* report;
+    } saves[] = {
+        {[&] { data.setSystemData("SYSTEMRUNCNT", 8); }, "GAMESYSTEMTABLE has no row 2 (SYSTEMRUNCNT); 8 not saved"},
+        {[&] { data.setPlayerData("GEMCNT", 9); }, "PLAYERDATATABLE has no row 3 (GEMCNT); 9 not saved"},
+        {[&] { data.setEtcData("ETCTALLBARPASSIVE", 2); }, "ETCDATATABLE has no row 3 (ETCTALLBARPASSIVE); 2 not saved"},
+    };
+    // Rows of three tables; the lost row is GEMCNT or weapon row 4.
+    auto batchOf = [](const std::string& player, int weaponRow) {
+        UserDataBatch batch;
+        batch.setSystemData("SYSTEMDAYCNT", 4);
+        batch.setPlayerData(player, 6);
+        WeaponData record;
+        record.init();
+        record.setType(weaponRow);
+        record.setLevel(2);
+        batch.setWeapon(weaponRow, record);
+        return batch;
+    };
+    auto expectQuiet = [](const std::function<void()>& save) {
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        save();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_THAT(testing::internal::GetCapturedStdout(), HasSubstr("sql successfully"));
+    };
+    auto expectReported = [](const std::function<void()>& save, const std::string& report) {
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        save();
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(report));
+        EXPECT_THAT(testing::internal::GetCapturedStdout(), Not(HasSubstr("sql successfully")));
+    };
+
+    for (const auto& s : saves) {
+        SCOPED_TRACE(s.report);
+        expectQuiet(s.save);
+    }
+    expectQuiet([&] { EXPECT_TRUE(data.saveTogether(batchOf("KNIFEFRAGCNT", 4))); });
+    expectQuiet([&] { EXPECT_TRUE(data.saveTogether(batchOf("GEMCNT", 5))); });
+    EXPECT_EQ(query("select group_concat(DATA, ' ') from PLAYERDATATABLE where ID in (2, 3) order by ID"), "6 6");
+    EXPECT_EQ(query("select group_concat(level, ' ') from WEAPONDATATABLE where ID in (4, 5) order by ID"), "2 2");
+
+    sql("delete from GAMESYSTEMTABLE where ID = 2; delete from PLAYERDATATABLE where ID = 3;"
+        "delete from ETCDATATABLE where ID = 3; delete from WEAPONDATATABLE where ID = 4;"
+        "update GAMESYSTEMTABLE set DATA = 0 where ID = 3; update PLAYERDATATABLE set DATA = 0 where ID = 2;"
+        "update WEAPONDATATABLE set level = 0 where ID = 5;");
+    const std::string before = namedRows("GAMESYSTEMTABLE") + namedRows("PLAYERDATATABLE") + namedRows("ETCDATATABLE") +
+                               weaponRows();
+    for (const auto& s : saves) {
+        SCOPED_TRACE(s.report);
+        expectReported(s.save, s.report);
+    }
+    expectReported([&] { EXPECT_FALSE(data.saveTogether(batchOf("GEMCNT", 5))); },
+                   "PLAYERDATATABLE has no row 3 (GEMCNT); nothing of the batch saved");
+    expectReported([&] { EXPECT_FALSE(data.saveTogether(batchOf("KNIFEFRAGCNT", 4))); },
+                   "WEAPONDATATABLE has no row 4; nothing of the batch saved");
+    // No row came back, and the rows a failed batch did find kept their values.
+    EXPECT_EQ(namedRows("GAMESYSTEMTABLE") + namedRows("PLAYERDATATABLE") + namedRows("ETCDATATABLE") + weaponRows(),
+              before);
+}
+
 TEST_F(UserDataTest, WritingTheWeaponTableUpdatesOnlyTheRowsThatDiffer) {
     ASSERT_TRUE(data.init());
     logWeaponUpdates();
@@ -182,12 +270,20 @@ TEST_F(UserDataTest, WritingTheWeaponTableUpdatesOnlyTheRowsThatDiffer) {
 }
 
 TEST_F(UserDataTest, AFileThatIsNotASoundDatabaseIsRefusedAndLeftAsItIs) {
-    // A real database cut in half: its first page survives, the tables behind it do not.
+    // A real database cut in half (its first page survives, the tables behind it do not), and one whose
+    // damage only its check finds.
     ASSERT_TRUE(data.init());
     sql("create table filler(x TEXT); insert into filler select hex(randomblob(900)) from "
         "(with recursive n(i) as (select 1 union all select i + 1 from n where i < 40) select i from n);");
+    const long long fillerRoot = number("select rootpage from sqlite_master where name = 'filler'");
     const std::string whole = readFile(dbPath);
     ASSERT_GT(whole.size(), 8192u);
+    const std::string damagedInside = withInteriorPageOverwritten(whole, fillerRoot);
+    ASSERT_FALSE(damagedInside.empty()) << "the filler table's root is no interior page";
+    // That file opens and reads: only its check says it is damaged.
+    writeFile(dbPath, damagedInside);
+    EXPECT_EQ(number("select count(*) from filler where length(x) = 1800"), 40);
+    EXPECT_NE(query("PRAGMA quick_check"), "ok");
     const struct {
         const char* what;
         std::string bytes;
@@ -196,6 +292,7 @@ TEST_F(UserDataTest, AFileThatIsNotASoundDatabaseIsRefusedAndLeftAsItIs) {
         {"binary", std::string(5000, '\x7f')},
         {"truncated", whole.substr(0, whole.size() / 2)},
         {"header only", whole.substr(0, 60)},
+        {"interior page overwritten", damagedInside},
     };
     for (const auto& c : cases) {
         writeFile(dbPath, c.bytes);
@@ -205,6 +302,137 @@ TEST_F(UserDataTest, AFileThatIsNotASoundDatabaseIsRefusedAndLeftAsItIs) {
         EXPECT_THAT(log, HasSubstr("Can't open database: " + dbPath)) << c.what;
         EXPECT_EQ(readFile(dbPath), c.bytes) << c.what;
     }
+}
+
+// One changed byte in the weapon table's index makes it give row ID -128 for row 5: the page checks
+// of a quick check pass such a file, so the launch checks the index too and leaves the file alone,
+// and a reader handed such an ID never uses it as a position.
+TEST_F(UserDataTest, ADamagedWeaponIndexIsRefusedAndItsRowIdsAreNeverUsedAsPositions) {
+    ASSERT_TRUE(data.init());
+    sql("update WEAPONDATATABLE set level = 3 where ID = 6");
+    const long long root = number("select rootpage from sqlite_master where name = 'sqlite_autoindex_WEAPONDATATABLE_1'");
+    const long long pageSize = number("pragma page_size");
+    std::string bytes = readFile(dbPath);
+    ASSERT_GE(static_cast<long long>(bytes.size()), root * pageSize);
+    // The index cell of row ID 5 (table row 6): payload 5 bytes, header 3, two 1-byte integers, 5 and 6.
+    const std::string cell("\x05\x03\x01\x01\x05\x06", 6);
+    const size_t page = static_cast<size_t>((root - 1) * pageSize);
+    const size_t at = bytes.find(cell, page);
+    ASSERT_LT(at, page + static_cast<size_t>(pageSize));
+    bytes[at + 4] = '\x80';
+    writeFile(dbPath, bytes);
+    ASSERT_EQ(query("pragma quick_check"), "ok");
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(data.init());
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, HasSubstr("Can't open database: " + dbPath + " is not a sound SQLite database"));
+    EXPECT_EQ(readFile(dbPath), bytes);
+
+    testing::internal::CaptureStderr();
+    const std::vector<WeaponData> list = data.getWeaponDataTable();
+    log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, HasSubstr("gave row ID -128"));
+    ASSERT_EQ(list.size(), 22u);
+    for (size_t i = 0; i < list.size(); ++i) EXPECT_EQ(list[i].type.getData(), static_cast<long long>(i));
+    EXPECT_EQ(list[6].level.getData(), 3);
+}
+
+TEST_F(UserDataTest, ABatchWritesRowsOfEveryTableTogetherOrNoneOfThem) {
+    ASSERT_TRUE(data.init());
+    std::vector<WeaponData> weapons = data.getWeaponDataTable();
+    ASSERT_EQ(weapons.size(), 22u);
+    weapons[3].setUnLock(1);
+    weapons[3].setLevel(2);
+
+    UserDataBatch batch;
+    batch.setSystemData("SYSTEMRUNCNT", 4);
+    batch.setPlayerData("GEMCNT", 90);
+    batch.setEtcData("ETCBIGARROWPASSIVE", 2);
+    batch.setWeapon(3, weapons[3]);
+    EXPECT_TRUE(data.saveTogether(batch));
+    EXPECT_EQ(number("select DATA from GAMESYSTEMTABLE where ID = 2"), 4);
+    EXPECT_EQ(number("select DATA from PLAYERDATATABLE where ID = 3"), 90);
+    EXPECT_EQ(number("select DATA from ETCDATATABLE where ID = 4"), 2);
+    EXPECT_EQ(query("select unlock || ',' || level from WEAPONDATATABLE where ID = 3"), "1,2");
+    EXPECT_TRUE(data.saveTogether(UserDataBatch()));
+
+    // Each case spoils a batch that would otherwise change every table; nothing of it may land.
+    sql("delete from ETCDATATABLE where ID = 7; delete from WEAPONDATATABLE where ID = 9;");
+    const std::string before = namedRows("GAMESYSTEMTABLE") + namedRows("PLAYERDATATABLE") + namedRows("ETCDATATABLE") +
+                               weaponRows();
+    const struct {
+        const char* what;
+        std::function<void(UserDataBatch&)> spoil;
+        const char* logged;
+    } cases[] = {
+        {"unknown name", [](UserDataBatch& b) { b.setPlayerData("GEMS", 1); }, "no row named \"GEMS\""},
+        {"missing named row", [](UserDataBatch& b) { b.setEtcData("ETCSHURIKENPOWERPASSIVE", 1); }, "has no row 7"},
+        {"missing weapon row", [&](UserDataBatch& b) { b.setWeapon(9, weapons[9]); }, "has no row 9"},
+        {"weapon row out of range", [&](UserDataBatch& b) { b.setWeapon(22, weapons[3]); }, "outside 0-21"},
+        {"failing write", [](UserDataBatch& b) { b.setSystemData("SYSTEMDAYCNT", 666); }, "refused"},
+    };
+    sql("create trigger refuse before update on GAMESYSTEMTABLE when NEW.DATA = 666 begin select raise(abort, "
+        "'refused'); end;");
+    for (const auto& c : cases) {
+        UserDataBatch spoilt;
+        spoilt.setSystemData("SYSTEMRUNCNT", 5);
+        spoilt.setPlayerData("GEMCNT", 1);
+        weapons[3].setLevel(7);
+        spoilt.setWeapon(3, weapons[3]);
+        c.spoil(spoilt);
+        spoilt.setEtcData("ETCARROWUPGRADE", 9);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(data.saveTogether(spoilt)) << c.what;
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(log, HasSubstr(c.logged)) << c.what;
+        if (std::string(c.logged) != "refused") EXPECT_THAT(log, HasSubstr("; nothing of the batch saved")) << c.what;
+        EXPECT_EQ(namedRows("GAMESYSTEMTABLE") + namedRows("PLAYERDATATABLE") + namedRows("ETCDATATABLE") + weaponRows(),
+                  before)
+            << c.what;
+    }
+}
+
+// Another program reading the file holds it for a moment: a write waits for it instead of failing.
+// One that keeps it locked is named as such, not taken for a damaged file.
+TEST_F(UserDataTest, AFileHeldByAnotherProgramIsWaitedForThenNamedAsInUse) {
+    ASSERT_TRUE(data.init());
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(dbPath.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN; SELECT count(*) FROM PLAYERDATATABLE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread reader([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr);
+    });
+    testing::internal::CaptureStderr();
+    data.setPlayerData("GEMCNT", 44);
+    const std::string waited = testing::internal::GetCapturedStderr();
+    reader.join();
+    EXPECT_EQ(waited, "");
+    EXPECT_EQ(number("select DATA from PLAYERDATATABLE where ID = 3"), 44);
+
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    const std::string bytes = readFile(dbPath);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(data.init());
+    const std::string log = testing::internal::GetCapturedStderr();
+    sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_THAT(log, HasSubstr("Can't open database: " + dbPath + " is in use by another program"));
+    EXPECT_THAT(log, Not(HasSubstr("not a sound")));
+    EXPECT_EQ(readFile(dbPath), bytes);
+}
+
+TEST_F(UserDataTest, ATableMissingFromAUsedFileIsCreatedAgainWithAWarning) {
+    ASSERT_TRUE(data.init());
+    sql("update PLAYERDATATABLE set DATA = 12 where ID = 1; drop table ETCDATATABLE;");
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(data.init());
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, HasSubstr("the table ETCDATATABLE was missing; created it anew with its first values"));
+    EXPECT_THAT(log, Not(HasSubstr("PLAYERDATATABLE")));
+    EXPECT_EQ(namedRows("ETCDATATABLE"), kEtcSeeds);
+    EXPECT_EQ(number("select DATA from PLAYERDATATABLE where ID = 1"), 12);
 }
 
 TEST_F(UserDataTest, ADatabaseThatCannotBeOpenedIsRefused) {

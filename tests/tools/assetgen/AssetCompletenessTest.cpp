@@ -23,7 +23,7 @@ namespace {
 using assets::Kind;
 
 void expectKind(const std::string& path, Kind kind) {
-    EXPECT_STREQ(assets::kindName(assets::sniff(assets::root() / path)), assets::kindName(kind)) << path;
+    EXPECT_EQ(assets::sniffedName(assets::root() / path), gen::kindName(kind)) << path;
 }
 
 std::string format(const char* pattern, int i) {

@@ -16,22 +16,8 @@ std::string readBytes(const std::filesystem::path& path) {
     return out.str();
 }
 
-const char* kindName(Kind kind) {
-    switch (kind) {
-        case Kind::Missing: return "missing";
-        case Kind::Png: return "png";
-        case Kind::Wav: return "wav";
-        case Kind::Mp3: return "mp3";
-        case Kind::Font: return "font";
-        case Kind::Json: return "json";
-        case Kind::Text: return "text";
-        case Kind::Unknown: return "unknown";
-    }
-    return "?";
-}
-
-Kind sniff(const std::filesystem::path& path) {
-    if (!std::filesystem::is_regular_file(path)) return Kind::Missing;
+std::optional<Kind> sniff(const std::filesystem::path& path) {
+    if (!std::filesystem::is_regular_file(path)) return std::nullopt;
     const std::string b = readBytes(path);
     auto starts = [&](const char* magic, size_t n, size_t at = 0) {
         return b.size() >= at + n && std::memcmp(b.data() + at, magic, n) == 0;
@@ -45,7 +31,13 @@ Kind sniff(const std::filesystem::path& path) {
     if (!b.empty() && b[0] == '{') return Kind::Json;
     bool printable = !b.empty();
     for (unsigned char c : b) printable = printable && (c >= 0x20 || c == '\n' || c == '\r' || c == '\t');
-    return printable ? Kind::Text : Kind::Unknown;
+    if (printable) return Kind::Text;
+    return std::nullopt;
+}
+
+std::string sniffedName(const std::filesystem::path& path) {
+    if (const std::optional<Kind> kind = sniff(path)) return gen::kindName(*kind);
+    return std::filesystem::is_regular_file(path) ? "unknown" : "missing";
 }
 
 std::optional<Size> pngSize(const std::filesystem::path& path) {

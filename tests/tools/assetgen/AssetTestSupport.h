@@ -2,6 +2,8 @@
 // Reading the generated asset tree: what kind a file is, picture sizes and pixels, decoded sounds.
 #include <SDL.h>
 
+#include "tools/assetgen/AssetKind.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -17,9 +19,12 @@ inline const std::filesystem::path& root() {
 
 std::string readBytes(const std::filesystem::path& path);
 
-enum class Kind { Missing, Png, Wav, Mp3, Font, Json, Text, Unknown };
-const char* kindName(Kind kind);
-Kind sniff(const std::filesystem::path& path);   // by content, not by name
+using Kind = gen::Kind;   // the generator's own kinds
+// What the file's content (not its name) says it is; nothing when it is missing or of no kind the
+// generator writes.
+std::optional<Kind> sniff(const std::filesystem::path& path);
+// The sniffed kind's name, or "missing" or "unknown", for messages.
+std::string sniffedName(const std::filesystem::path& path);
 
 struct Size {
     int w = 0, h = 0;

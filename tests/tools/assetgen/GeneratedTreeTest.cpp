@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <map>
 #include <set>
 
 #include <unistd.h>
@@ -93,18 +92,15 @@ TEST(GeneratedTree, ManifestListsEveryFileWithItsKindAndSize) {
     doc.Parse(text.c_str());
     ASSERT_FALSE(doc.HasParseError());
     ASSERT_TRUE(doc.HasMember("assets") && doc["assets"].IsArray());
-    const std::map<std::string, assets::Kind> kinds = {{"png", assets::Kind::Png}, {"wav", assets::Kind::Wav},
-                                                       {"mp3", assets::Kind::Mp3}, {"font", assets::Kind::Font},
-                                                       {"json", assets::Kind::Json}, {"text", assets::Kind::Text}};
     std::set<std::string> listed;
     for (const auto& a : doc["assets"].GetArray()) {
         const std::string path = a["path"].GetString();
         listed.insert(path);
-        const auto kind = kinds.find(a["kind"].GetString());
-        ASSERT_NE(kind, kinds.end()) << path;
-        EXPECT_EQ(assets::sniff(assets::root() / path), kind->second) << path;
+        const std::optional<assets::Kind> kind = gen::kindNamed(a["kind"].GetString());
+        ASSERT_TRUE(kind) << path << ": " << a["kind"].GetString();
+        EXPECT_EQ(assets::sniff(assets::root() / path), kind) << path;
         EXPECT_EQ(a["bytes"].GetUint64(), fs::file_size(assets::root() / path)) << path;
-        if (kind->second == assets::Kind::Png) {
+        if (*kind == assets::Kind::Png) {
             const auto size = assets::pngSize(assets::root() / path);
             ASSERT_TRUE(size) << path;
             EXPECT_EQ(a["width"].GetInt(), size->w) << path;

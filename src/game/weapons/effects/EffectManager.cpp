@@ -13,6 +13,7 @@
 #include "engine/actions/RotateBy.h"
 #include "engine/actions/ScaleBy.h"
 #include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
 #include "engine/base/Random.h"
 #include "engine/nodes/Animate.h"
 #include "engine/nodes/Sprite.h"
@@ -129,11 +130,11 @@ void EffectManager::flagmentsAction(eng::Node* node) {
     eng::Random& random = eng::Random::shared();
     const float dx = random.floatRange(-200, 200);
     const float height = random.floatRange(100, 200);
-    node->runAction(eng::Sequence::create(
+    eng::Action* path = eng::Sequence::create(
         eng::EaseIn::create(eng::JumpBy::create(0.35f, {dx, 0}, height, 1), 1.5f),
-        eng::EaseIn::create(eng::MoveBy::create(0.5f, {0.8f * dx, -visibleSize.height}), 1.5f)));
-    node->runAction(eng::RotateBy::create(1, random.floatRange(700, 800)));
-    node->runAction(eng::FadeOut::create(1));
+        eng::EaseIn::create(eng::MoveBy::create(0.5f, {0.8f * dx, -visibleSize.height}), 1.5f));
+    eng::Action* spin = eng::RotateBy::create(1, random.floatRange(700, 800));
     const float grow = random.intRange(0, 2) == 0 ? random.floatRange(0.1f, 0.5f) : random.floatRange(5, 10);
-    node->runAction(eng::ScaleBy::create(1, grow));
+    // One action of four at once: a boss holding a thousand arrows throws them all in one frame.
+    node->runAction(eng::Spawn::create(path, spin, eng::FadeOut::create(1), eng::ScaleBy::create(1, grow)));
 }

@@ -51,7 +51,7 @@ protected:
         eng::Director::shared().reset();
         scene = eng::PhysicsScene::create();
         scene->world()->setGravity({0, -98});
-        Router* router = Router::create();
+        router = Router::create();
         router->initContact();      // before it joins the scene, as the game scene does
         scene->addChild(router);
         eng::Director::shared().runWithScene(scene);
@@ -75,5 +75,6 @@ protected:
     }
 
     eng::PhysicsScene* scene = nullptr;
+    Router* router = nullptr;
     std::vector<std::string> calls;
 };

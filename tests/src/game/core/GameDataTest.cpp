@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/StateDump.h"
 #include "game/core/GameData.h"
 
 namespace {
@@ -20,6 +21,11 @@ TEST(GameData, InitStartsTheRunAtTheChosenStageAndKeepsTheRest) {
     EXPECT_EQ(data->newRecordCnt, 0);
     EXPECT_EQ(data->bgThemeNum, 4);
     EXPECT_TRUE(data->isShowSplash);
+    // The record is the dump's "gameData" section from its first use.
+    EXPECT_NE(eng::StateDump::json().find(R"("gameData":{"stageNum":41,"startStageNum":41,"bgThemeNum":4,)"
+                                          R"("newRecordCnt":0,"isShowSplash":true})"),
+              std::string::npos)
+        << eng::StateDump::json();
 }
 
 }  // namespace

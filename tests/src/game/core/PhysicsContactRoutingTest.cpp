@@ -52,6 +52,19 @@ TEST_F(Routing, EachEventCallsNodeAThenNodeBWithTheOther) {
     EXPECT_NEAR(weapon->getBody()->getVelocity().y, -250, 0.01);
 }
 
+// Setting the routing up again replaces it: each contact still reaches each node once (twice would
+// damage a brick twice per hit).
+TEST_F(Routing, ASecondInitContactStillRoutesEachContactOnce) {
+    router->initContact();
+    runUntil("weapon.separate(brick)");
+    for (const char* call : {"weapon.begin(brick)", "brick.begin(weapon)", "weapon.separate(brick)",
+                             "brick.separate(weapon)"}) {
+        EXPECT_EQ(count(call), 1) << call;
+    }
+    EXPECT_EQ(count("weapon.presolve(brick)"), count("brick.presolve(weapon)"));
+    EXPECT_EQ(count("weapon.presolve(brick)"), count("weapon.postsolve(brick)"));
+}
+
 TEST_F(Routing, AFalseBeginFromEitherNodeStillRunsTheOtherAndPassesThrough) {
     for (RecordingNode* refuser : {weapon, brick}) {
         SCOPED_TRACE(refuser->getName());

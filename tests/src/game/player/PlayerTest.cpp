@@ -54,10 +54,11 @@ TEST_F(PlayerTest, WithoutPassivesTheBarIsAPlainSixHundredBox) {
 }
 
 TEST_F(PlayerTest, EveryPassiveAddsItsPiece) {
-    for (auto set : {&EtcDataManager::setThreeArrowPassive, &EtcDataManager::setTallBarPassive,
-                     &EtcDataManager::setBigArrowPassive, &EtcDataManager::setKnifePowerPassive,
-                     &EtcDataManager::setShurikenPowerPassive})
-        (etc->*set)(1, false);
+    etc->setThreeArrowPassive(1, false);
+    etc->setTallBarPassive(1, false);
+    etc->setBigArrowPassive(1, false);
+    etc->setKnifePowerPassive(1, false);
+    etc->setShurikenPowerPassive(1, false);
     PlayerBar* bar = addPlayer()->getBar();
     EXPECT_EQ(barBodySize(), eng::Size(900, 50));
     EXPECT_EQ(bar->getMuzzleSpr()->texturePath(), "texture/gamescene/player/bigarrowmuzzle.png");

@@ -66,6 +66,7 @@ protected:
     }
     void TearDown() override {
         eng::Director::shared().reset();
+        held.clear();
         GameDirector::getInstance()->cleanManagers();
         eng::SettingsStore::shared().flush();
         eng::FileUtils::shared().setAssetRoot("");
@@ -92,12 +93,13 @@ protected:
         return players->getPlayer();
     }
 
-    // A 160 × 160 box brick (type 0) in play.
+    // A 160 × 160 box brick (type 0) in play. It stays valid for the whole test, dead and removed too.
     Brick* addBrick(eng::Vec2 position, double hp = 100) {
         ShapeBrick* brick = ShapeBrick::create(0, 0);
         brick->setPosition(position);
         brick->setHp(hp);
         field->addChild(brick, 6);
+        held.emplace_back(brick);
         return brick;
     }
 
@@ -109,6 +111,7 @@ protected:
         field->addChild(weapon, 4);
         weapon->rush(StaticUtils::getAngleVector(angle), 1);
         weapons.push_back(weapon);
+        held.emplace_back(weapon);
         return weapon;
     }
 
@@ -137,5 +140,6 @@ protected:
     TempDir dataDir;
     eng::PhysicsScene* scene = nullptr;
     eng::Node* field = nullptr;
-    std::vector<Weapon*> weapons;
+    std::vector<Weapon*> weapons;               // updated by frame()
+    std::vector<eng::RefPtr<eng::Node>> held;   // what the test placed
 };

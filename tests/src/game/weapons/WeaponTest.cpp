@@ -8,6 +8,7 @@
 #include "game/bricks/BrickManager.h"
 #include "game/player/PlayerBar.h"
 #include "game/player/ThreeTimeBar.h"
+#include "game/weapons/WeaponBuff.h"
 #include "game/weapons/WeaponStickCheckBody.h"
 
 namespace {
@@ -245,4 +246,25 @@ TEST_F(RunFieldFixture, FiveMeaninglessBouncesAimTheWeaponAtABrick) {
     }, 60 * 60));
     EXPECT_EQ(most, 5);
     EXPECT_EQ(shuriken->getMeaninglessBoundCnt(), 0);
+}
+
+// The fire buff doubles one brick hit and is spent by it.
+TEST_F(RunFieldFixture, TheFireBuffDoublesTheNextBrickHitOnly) {
+    Brick* brick = addBrick({621, 1300}, 1000);
+    Weapon* shuriken = throwWeapon(kShuriken, {621, 1000}, 0, 5);
+    WeaponBuff* buff = shuriken->getWeaponBuff();
+    buff->onFireBuff();
+    buff->onFireBuff();     // already on: nothing more
+    EXPECT_TRUE(buff->getIsFireOn());
+    EXPECT_EQ(buff->getChildrenCount(), 1u);
+    const float damage = LevelDataUtil::getWeaponDamage(kShuriken, 5);
+    ASSERT_TRUE(framesUntil([&] { return brick->getHp() < 1000; }, 120));
+    EXPECT_FLOAT_EQ(static_cast<float>(brick->getHp()), 1000 - 2 * damage);
+    EXPECT_FALSE(buff->getIsFireOn());
+    EXPECT_FLOAT_EQ(shuriken->getAttackPower(), damage);
+    frames(10);
+    EXPECT_EQ(buff->getChildrenCount(), 0u);    // the flame faded out and went
+    // Down to the bottom wall and back up: a plain hit.
+    ASSERT_TRUE(framesUntil([&] { return brick->getHp() < 1000 - 2 * damage; }, 60 * 30));
+    EXPECT_FLOAT_EQ(static_cast<float>(brick->getHp()), 1000 - 3 * damage);
 }

@@ -87,8 +87,8 @@ TEST_F(BasePopUpTest, TheFrameSitsOnTheDoubledBackground) {
     EXPECT_FLOAT_EQ(strip.maxY(), panel.maxY()) << "the strip's top edge meets the panel's";
     EXPECT_FLOAT_EQ(x.maxX(), panel.maxX()) << "the X sits inside the top-right corner";
     EXPECT_FLOAT_EQ(x.maxY(), panel.maxY());
-    EXPECT_EQ(popUp->getTopBg()->getColor(), (eng::Color3B{232, 72, 72}));
-    EXPECT_EQ(popUp->getBaseBg()->getColor(), (eng::Color3B{247, 248, 250}));
+    EXPECT_EQ(popUp->getTopBg()->getColor(), UiStyle::gemRed);
+    EXPECT_EQ(popUp->getBaseBg()->getColor(), UiStyle::lightPanel);
 
     eng::Label* title = popUp->getTopLabel();
     EXPECT_EQ(title->getString(), "BASE POP UP");

@@ -5,6 +5,7 @@
 #include "engine/input/TouchListener.h"
 #include "engine/platform/FileUtils.h"
 #include "platform/SoundManager.h"
+#include "ui/style/UiStyle.h"
 #include "support/SceneFixture.h"
 #include "userdata/UserDataDirector.h"
 
@@ -40,7 +41,7 @@ protected:
     int clicksPlayed() const {
         int count = 0;
         for (const eng::AudioEvent& e : *eng::Audio::shared().recording())
-            count += e.kind == eng::AudioEvent::Kind::PlayEffect && e.path == "sound/click.wav";
+            count += e.kind == eng::AudioEvent::Kind::PlayEffect && e.path == UiStyle::clickSound;
         return count;
     }
     static eng::Vec2 centreInWorld(const eng::Node* node) {

@@ -26,7 +26,7 @@ class WidgetScreenshotTest : public WidgetFixture {
 protected:
     void SetUp() override {
         WidgetFixture::SetUp();
-        scene->addChild(eng::LayerColor::create({230, 226, 214, 255}), -10);
+        scene->addChild(eng::LayerColor::create({UiStyle::sandPanel.r, UiStyle::sandPanel.g, UiStyle::sandPanel.b, 255}), -10);
         std::filesystem::create_directories(dir());
     }
 
@@ -82,7 +82,7 @@ TEST_F(WidgetScreenshotTest, AnOpenPopUpWithAnIconLabel) {
     BasePopUp* popUp = BasePopUp::create();
     SortIconLabel* gems = SortIconLabel::create("texture/share/icon/diafragment.png", "1,234,567", 110, 20);
     gems->changeIconRightDirection(false);
-    gems->getLabel()->setColor({232, 72, 72});
+    gems->getLabel()->setColor(UiStyle::gemRed);
     gems->getLabel()->setPositionY(-3);
     gems->changeIconScale(1.5f);
     popUp->getBaseNode()->addChild(gems);
@@ -95,7 +95,7 @@ TEST_F(WidgetScreenshotTest, AnOpenPopUpWithAnIconLabel) {
     // The dimmer darkens the screen around the panel to 30 % of its colour.
     expectNear(shot.at(20, 20), {69, 68, 64}, 6, "dimmed screen");
     eng::Rect strip = popUp->getTopBg()->getWorldBoundingBox();
-    expectNear(shot.at(strip.minX() + 40, strip.midY()), {232, 72, 72}, 40,
+    expectNear(shot.at(strip.minX() + 40, strip.midY()), UiStyle::gemRed, 40,
                "red title strip: the tinted texture/share/popup/topbg.png must be opaque there");
     // White title letters on the strip, centred on the panel, not running under the X.
     eng::Rect title = popUp->getTopLabel()->getWorldBoundingBox();
@@ -107,7 +107,7 @@ TEST_F(WidgetScreenshotTest, AnOpenPopUpWithAnIconLabel) {
     EXPECT_LT(titleRight, beforeX.maxX() - 10) << "clear of the X button";
     // The red number and the icon form one group centred on the panel.
     eng::Rect group = gems->getLabel()->getWorldBoundingBox();
-    auto [numberLeft, numberRight] = shot.inkSpan({0, group.midY() - 10, 1242, 20}, {232, 72, 72}, 60);
+    auto [numberLeft, numberRight] = shot.inkSpan({0, group.midY() - 10, 1242, 20}, UiStyle::gemRed, 60);
     float iconLeft = gems->getIconSpr()->getWorldBoundingBox().minX();
     EXPECT_NEAR((std::min(iconLeft, numberLeft) + numberRight) / 2, 621, 10);    // ink, not advance boxes
 }
@@ -125,11 +125,11 @@ TEST_F(WidgetScreenshotTest, AConfirmationDialog) {
     eng::Rect question = dialog->getNameLabel()->getWorldBoundingBox();
     eng::Rect dialogBg = dialog->getBg()->getWorldBoundingBox();
     auto [left, right] = shot.inkSpan({dialogBg.minX() + 40, question.minY() + 20, dialogBg.size.width - 80,
-                                       question.size.height - 40}, {56, 56, 56}, 30);
+                                       question.size.height - 40}, UiStyle::darkText, 30);
     EXPECT_NEAR((left + right) / 2, 621, 4);
     EXPECT_GT(right - left, 600);
     struct Caption { eng::MenuItemImage* button; eng::Color3B ink; };
-    for (Caption c : {Caption{dialog->getNoBtn(), {56, 56, 56}}, Caption{dialog->getYesBtn(), {67, 156, 141}}}) {
+    for (Caption c : {Caption{dialog->getNoBtn(), UiStyle::darkText}, Caption{dialog->getYesBtn(), UiStyle::shurikenGreen}}) {
         eng::Rect box = c.button->getWorldBoundingBox();
         auto [capLeft, capRight] = shot.inkSpan({box.minX() + 30, box.midY() - 15, box.size.width - 60, 30}, c.ink, 30);
         EXPECT_NEAR((capLeft + capRight) / 2, box.midX(), 4);

@@ -81,8 +81,8 @@ TEST_F(YesNoConfirmUiTest, ButtonsSitSideBySideBelowTheQuestionWithCentredCaptio
 
     struct Caption { eng::Label* label; eng::MenuItemImage* button; const char* text; eng::Color3B color; };
     const Caption captions[] = {
-        {dialog->getNoLabel(), dialog->getNoBtn(), "NO", {56, 56, 56}},
-        {dialog->getYesLabel(), dialog->getYesBtn(), "YES", {67, 156, 141}},
+        {dialog->getNoLabel(), dialog->getNoBtn(), "NO", UiStyle::darkText},
+        {dialog->getYesLabel(), dialog->getYesBtn(), "YES", UiStyle::shurikenGreen},
     };
     for (const Caption& c : captions) {
         EXPECT_EQ(c.label->getString(), c.text);
