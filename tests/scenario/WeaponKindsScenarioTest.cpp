@@ -431,7 +431,7 @@ const KindCase kCases[] = {
     {"BeamKnife", {{18, 8}}, 300, 2, 600, checkBeam},
     {"PowerBuffKnife", {{19, 11}, {0, 5}}, 300, 2, 900, checkPowerBuff},
     {"NuclearKnife", {{20, 21}}, 1000, 3, 540, checkNuclear},
-    {"CrossKnife", {{21, 11}}, 1, 2, 1500, checkCross},
+    {"CrossKnife", {{21, 21}}, 1, 9, 1100, checkCross},
 };
 
 class WeaponKinds : public ::testing::TestWithParam<KindCase> {};
