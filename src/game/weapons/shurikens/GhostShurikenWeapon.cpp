@@ -1,6 +1,5 @@
 #include "game/weapons/shurikens/GhostShurikenWeapon.h"
 
-#include "game/core/BodyMasks.h"
 #include "game/weapons/effects/EffectManager.h"
 
 namespace {
@@ -13,8 +12,7 @@ constexpr int kInFrontZOrder = 7;       // in front of the bricks it passes
 
 void GhostShurikenWeapon::genAfterSetting() {
     ShurikenWeapon::genAfterSetting();
-    spr->setOpacity(kGhostOpacity);
-    kGhostShurikenMasks.applyTo(body.get());
+    spr->setOpacity(kGhostOpacity);     // its masks, through bricks and bar, are its row's
 }
 
 void GhostShurikenWeapon::runBoundEffect(Brick*) {
