@@ -75,6 +75,7 @@ void Director::mainLoop(float dt) {
     scheduler_.markFrameStart();
     actions_.markFrameStart();
     lastDt_ = dt;
+    uptime_ += dt;
 
     touches_.dispatchQueued(transition_.kind == Transition::None ? running_.get() : nullptr);
     if (!paused_) {
@@ -123,6 +124,8 @@ void Director::reset() {
     paused_ = false;
     loopRunning_ = true;
     ended_ = false;
+    frames_ = 0;
+    totalTime_ = 0;
     drawHook_ = nullptr;
     AutoreleasePool::shared().drain();
 }
