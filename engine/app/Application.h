@@ -1,7 +1,9 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "engine/app/CommandLine.h"
+#include "engine/automation/Automation.h"
 
 namespace eng {
 
@@ -15,14 +17,16 @@ class Application {
 public:
     static Application& shared();
 
-    // `info` is installed (AppInfo::current) before anything else runs.
-    int run(int argc, const char* const* argv, AppInfo info, AppDelegate& delegate);
+    // `info` is installed (AppInfo::current) before anything else runs. An `automation` handed over
+    // plays the game as a script would (a headless run then needs no --script); --script overrides it.
+    int run(int argc, const char* const* argv, AppInfo info, AppDelegate& delegate,
+            std::unique_ptr<Automation> automation = nullptr);
 
     const AppOptions& options() const { return options_; }
 
 private:
     Application() = default;
-    int loop(AppDelegate& delegate);
+    int loop(AppDelegate& delegate, std::unique_ptr<Automation> automation);
 
     AppOptions options_;
 };

@@ -56,7 +56,7 @@ const AppOption* findOption(const std::vector<AppOption>& options, std::string_v
 }  // namespace
 
 bool parseCommandLine(int argc, const char* const* argv, AppOptions& options, std::string& error,
-                      const std::vector<AppOption>& programOptions) {
+                      const std::vector<AppOption>& programOptions, bool automated) {
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         auto value = [&](std::string& out) {
@@ -92,7 +92,7 @@ bool parseCommandLine(int argc, const char* const* argv, AppOptions& options, st
         }
     }
     // A headless run ends with its script; without one it would spin for ever, unseen.
-    if (options.headless && options.script.empty() && !options.help) {
+    if (options.headless && options.script.empty() && !automated && !options.help) {
         error = "--headless needs --script FILE";
         return false;
     }

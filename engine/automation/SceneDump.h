@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -9,6 +10,9 @@ class Node;
 // and what its kind describes: picture, text and text colour, percentage, enabled), children in
 // drawing order, then `state`: a JSON object (StateDump's sections); empty or not an object means null.
 std::string dumpSceneJson(Node* root, const std::string& state);
+
+// Every visible, enabled button (anything `press` can press) in drawing order, the topmost last.
+std::vector<Node*> pressableButtons(Node* root);
 
 // The topmost visible, enabled button whose picture path or text is `name`; null if there is none.
 Node* findPressable(Node* root, const std::string& name);

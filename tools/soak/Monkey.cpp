@@ -1,0 +1,240 @@
+#include "Monkey.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <unistd.h>
+
+#include "Ledger.h"
+#include "engine/automation/SceneDump.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+double now() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+long residentKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return -1;
+}
+
+// Error lines the game logs on purpose in play: none so far. Each entry is a regular expression.
+const std::vector<std::regex>& expectedErrors() {
+    static const std::vector<std::regex> expected = {};
+    return expected;
+}
+
+std::string readWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+Monkey::Monkey(Options options) : options_(std::move(options)), random_(options_.seed) {
+    eng::setLogObserver([this](eng::LogLevel level, const std::string& line) {
+        if (level == eng::LogLevel::Error) errors_.push_back(line);
+    });
+    startedAt_ = now();
+    watchdog_ = std::thread([this] { watch(); });
+}
+
+Monkey::~Monkey() {
+    eng::setLogObserver(nullptr);
+    stopWatch_ = true;
+    watchdog_.join();
+}
+
+void Monkey::watch() {
+    long long seen = -1;
+    double since = now();
+    while (!stopWatch_) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        long long beat = heartbeat_.load();
+        if (beat != seen) { seen = beat; since = now(); continue; }
+        if (now() - since > options_.watchdogSeconds) {
+            std::fprintf(stderr, "soak: HANG: frame %lld ran longer than %.0f s (seed %u, step %ld)\n", beat,
+                         options_.watchdogSeconds, options_.seed, step_);
+            std::fflush(stderr);
+            _exit(3);
+        }
+    }
+}
+
+void Monkey::afterFrame(float dt) {
+    ++heartbeat_;
+    if (!options_.recordPath.empty()) record();
+}
+
+// One line per frame whose stored state differs from the frame before: the frame, the database's
+// values and the settings file, so a kill test can ask which whole states a frame may leave behind.
+void Monkey::record() {
+    const std::string& dir = options_.dataDir;
+    PlayerState stored;
+    std::string error;
+    std::string line = readFileState(dir + "/UserData.sqlite", stored, error) ? stored.describe() : "unreadable";
+    std::string settings = readWhole(dir + "/usersettings.conf");
+    for (char& c : settings) if (c == '\n') c = '|';
+    line += " settings " + settings;
+    if (line == lastRecord_) return;
+    lastRecord_ = line;
+    std::ofstream out(options_.recordPath, std::ios::app);
+    out << eng::Director::shared().frameCount() << " " << line << "\n";
+}
+
+bool Monkey::check(std::string& error) {
+    for (const std::string& line : errors_) {
+        bool known = false;
+        for (const auto& pattern : expectedErrors()) known = known || std::regex_search(line, pattern);
+        if (!known) {
+            error = "error logged: " + line;
+            return false;
+        }
+    }
+    errors_.clear();
+    PlayerState memory, stored;
+    if (!readMemoryState(memory, error)) return false;
+    if (!readFileState(options_.dataDir + "/UserData.sqlite", stored, error)) return false;
+    if (!(memory == stored)) {
+        error = "the database disagrees with memory:\n  memory   " + memory.describe() + "\n  database " +
+                stored.describe();
+        return false;
+    }
+    if (started_) {
+        std::string kind = Ledger::explain(last_, memory, error);
+        if (kind.empty()) return false;
+        if (kind != "none") ++transactions_[kind];
+    }
+    started_ = true;
+    last_ = memory;
+
+    eng::Scene* scene = eng::Director::shared().runningScene();
+    if (scene && scene != scene_) {
+        scene_ = scene;
+        ++scenesEntered_[scene->className()];
+        rssKb_.push_back(residentKb());
+    }
+    return true;
+}
+
+void Monkey::chooseNext() {
+    auto uniform = [this](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random_); };
+    auto frames = [this](long lo, long hi) { return std::uniform_int_distribution<long>(lo, hi)(random_); };
+    const eng::Size design = eng::Director::kDesignSize;
+    eng::TouchDispatcher& touches = eng::Director::shared().touchDispatcher();
+    double roll = uniform(0, 1);
+    std::vector<eng::Node*> buttons = eng::pressableButtons(eng::Director::shared().runningScene());
+    if (roll < 0.55 && !buttons.empty()) {
+        eng::Node* button = buttons[std::uniform_int_distribution<size_t>(0, buttons.size() - 1)(random_)];
+        eng::Rect box = button->getWorldBoundingBox();
+        eng::Vec2 at{box.midX(), box.midY()};
+        touches.queueBegan(at);
+        touches.queueEnded(at);
+        eng::NodeDescription d;
+        button->describe(d);
+        lastAction_ = "press " + (d.picture.empty() ? std::string(button->className()) : d.picture);
+        framesLeft_ = frames(1, 30);
+    } else if (roll < 0.70) {
+        eng::Vec2 at{static_cast<float>(uniform(0, design.width)), static_cast<float>(uniform(0, design.height))};
+        touches.queueBegan(at);
+        touches.queueEnded(at);
+        lastAction_ = "tap " + std::to_string(at.x) + " " + std::to_string(at.y);
+        framesLeft_ = frames(1, 10);
+    } else if (roll < 0.85) {
+        drag_.active = true;
+        drag_.from = {static_cast<float>(uniform(0, design.width)), static_cast<float>(uniform(0, design.height))};
+        drag_.to = {static_cast<float>(uniform(0, design.width)), static_cast<float>(uniform(0, design.height))};
+        drag_.frames = frames(2, 60);
+        drag_.done = 0;
+        touches.queueBegan(drag_.from);
+        lastAction_ = "drag";
+    } else {
+        framesLeft_ = frames(10, 240);
+        lastAction_ = "wait " + std::to_string(framesLeft_) + " frames";
+    }
+}
+
+eng::Automation::Status Monkey::beforeFrame(std::string& error) {
+    eng::Director& director = eng::Director::shared();
+    long long frame = static_cast<long long>(director.frameCount());
+    if (options_.killFrame >= 0 && frame == options_.killFrame) {
+        long delay = options_.killDelayMicros;
+        std::thread([delay] {
+            std::this_thread::sleep_for(std::chrono::microseconds(delay));
+            raise(SIGKILL);
+        }).detach();
+    }
+    // Nothing of the next frame may run: the kill lands in the frame asked for or just after it.
+    if (options_.killFrame >= 0 && frame > options_.killFrame)
+        for (;;) pause();
+
+    eng::TouchDispatcher& touches = director.touchDispatcher();
+    if (drag_.active) {
+        ++drag_.done;
+        float t = static_cast<float>(drag_.done) / static_cast<float>(drag_.frames);
+        eng::Vec2 at = drag_.from + (drag_.to - drag_.from) * t;
+        touches.queueMoved(at);
+        if (drag_.done >= drag_.frames) {
+            touches.queueEnded(drag_.to);
+            drag_.active = false;
+        }
+        return Status::Running;
+    }
+    if (framesLeft_ > 0) { --framesLeft_; return Status::Running; }
+    if (director.isTransitioning()) return Status::Running;
+
+    if (!check(error)) {
+        error = "soak: FAILED at step " + std::to_string(step_) + " (seed " + std::to_string(options_.seed) +
+                ", frame " + std::to_string(frame) + ", after " + lastAction_ + "): " + error +
+                "\nsoak: replay with: ./dev soak --replay " + std::to_string(options_.seed) + " " +
+                std::to_string(step_ + 1);
+        return Status::Failed;
+    }
+    bool outOfSteps = options_.steps >= 0 && step_ >= options_.steps;
+    bool outOfTime = options_.steps < 0 && now() - startedAt_ >= options_.seconds;
+    if (outOfSteps || outOfTime) return Status::Quit;
+    ++step_;
+    chooseNext();
+    return Status::Running;
+}
+
+std::string Monkey::summary() const {
+    long runs = 0;
+    std::string scenes;
+    for (const auto& [name, count] : scenesEntered_) {
+        scenes += " " + name + " " + std::to_string(count);
+        if (name.find("Game") != std::string::npos) runs += count;
+    }
+    long payments = 0;
+    std::string kinds;
+    for (const auto& [name, count] : transactions_) {
+        kinds += " " + name + " " + std::to_string(count);
+        if (name != "unlock") payments += count;
+    }
+    std::string s = "soak: seed " + std::to_string(options_.seed) + ": " + std::to_string(step_) + " steps, " +
+                    std::to_string(eng::Director::shared().frameCount()) + " frames, " + std::to_string(runs) +
+                    " runs, " + std::to_string(payments) + " payments (" + (kinds.empty() ? " none" : kinds) +
+                    " ), scenes entered:" + (scenes.empty() ? " none" : scenes);
+    if (!rssKb_.empty()) {
+        s += "\nsoak: resident memory " + std::to_string(rssKb_.front() / 1024) + " MB at the first scene";
+        if (rssKb_.size() > 10)
+            s += ", " + std::to_string(rssKb_[10] / 1024) + " MB at the 10th entry, " +
+                 std::to_string(rssKb_.back() / 1024) + " MB at the last (" + std::to_string(rssKb_.size()) +
+                 " scenes)";
+    }
+    return s;
+}
