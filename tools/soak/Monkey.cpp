@@ -17,6 +17,8 @@
 
 namespace {
 
+constexpr long kMaxTransitionFrames = 600;     // 10 s of game time; the longest fade is 0.3 s
+
 double now() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
@@ -195,18 +197,28 @@ eng::Automation::Status Monkey::beforeFrame(std::string& error) {
         return Status::Running;
     }
     if (framesLeft_ > 0) { --framesLeft_; return Status::Running; }
-    if (director.isTransitioning()) return Status::Running;
+    // A scene change that never ends is a hang too, though frames go on.
+    if (director.isTransitioning()) {
+        if (++transitionFrames_ < kMaxTransitionFrames) return Status::Running;
+        error = "soak: HANG: a scene change has lasted " + std::to_string(transitionFrames_) + " frames (seed " +
+                std::to_string(options_.seed) + ", step " + std::to_string(step_) + ")";
+        return Status::Failed;
+    }
+    transitionFrames_ = 0;
 
     if (!check(error)) {
         error = "soak: FAILED at step " + std::to_string(step_) + " (seed " + std::to_string(options_.seed) +
                 ", frame " + std::to_string(frame) + ", after " + lastAction_ + "): " + error +
                 "\nsoak: replay with: ./dev soak --replay " + std::to_string(options_.seed) + " " +
-                std::to_string(step_ + 1);
+                std::to_string(step_);
         return Status::Failed;
     }
     bool outOfSteps = options_.steps >= 0 && step_ >= options_.steps;
     bool outOfTime = options_.steps < 0 && now() - startedAt_ >= options_.seconds;
-    if (outOfSteps || outOfTime) return Status::Quit;
+    if (outOfSteps || outOfTime) {
+        if (!options_.recordPath.empty()) std::ofstream(options_.recordPath, std::ios::app) << "end " << frame << "\n";
+        return Status::Quit;
+    }
     ++step_;
     chooseNext();
     return Status::Running;

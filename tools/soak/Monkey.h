@@ -49,6 +49,7 @@ private:
     std::mt19937 random_;
     long step_ = 0;
     long framesLeft_ = 0;
+    long transitionFrames_ = 0;
     struct Drag { bool active = false; eng::Vec2 from, to; long frames = 0, done = 0; } drag_;
     bool started_ = false;
     PlayerState last_;

@@ -7,6 +7,7 @@
 //       again, each time SIGKILLed inside a chosen frame; after each kill the database and the settings
 //       file must hold the state of the frame before or of the frame itself, and a relaunch must check clean
 //   skirmora_soak play ...    one child of `kill` (the monkey's options plus --kill-frame, --record)
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -137,11 +138,10 @@ int killTest(const Args& args, char* program) {
     long long lastFrame = 0;
     {
         std::ifstream in(recordPath);
-        long long frame;
-        std::string line;
-        while (in >> frame && std::getline(in, line)) {
-            record[frame] = splitRecord(line.substr(1));
-            lastFrame = frame;
+        std::string first, line;
+        while (in >> first && std::getline(in, line)) {
+            if (first == "end") lastFrame = std::stoll(line);
+            else record[std::stoll(first)] = splitRecord(line.substr(1));
         }
     }
     if (record.empty()) { std::fprintf(stderr, "kill: nothing recorded\n"); return 1; }
@@ -159,7 +159,7 @@ int killTest(const Args& args, char* program) {
         long long frame;
         if (k % 2 == 0) frame = changing[std::uniform_int_distribution<size_t>(0, changing.size() - 1)(random)] - 1;
         else frame = std::uniform_int_distribution<long long>(1, lastFrame)(random);
-        frame = std::max(1LL, frame);
+        frame = std::clamp(frame, 1LL, std::max(1LL, lastFrame - 1));
         long delay = std::uniform_int_distribution<long>(0, 3000)(random);
         std::string dir = makeTempDir("kill");
         status = child({self, "play", "--seed", seed, "--steps", steps, "--data-dir", dir, "--kill-frame",
