@@ -1,6 +1,6 @@
 // One physics step of 300 elastic circles and 20 static boxes inside the play field's wall, at 1/60 s:
 // through the engine (a frame of the director: placement, step, write-back, callbacks) and through
-// Chipmunk directly. The engine's overhead over raw Chipmunk is meant to stay within 25 %.
+// Chipmunk directly. The engine's overhead over raw Chipmunk is meant to stay within 15 %.
 #include <benchmark/benchmark.h>
 #include <chipmunk/chipmunk.h>
 

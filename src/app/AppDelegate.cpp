@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "app/AppSceneFlow.h"
 #include "app/LaunchOptions.h"
 #include "platform/GameSettings.h"
 #include "engine/base/Log.h"
@@ -9,6 +10,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "game/core/GameData.h"
+#include "game/scene/GameScene.h"
+#include "tutorial/TutoManager.h"
 #include "userdata/UserDataDirector.h"
 
 eng::AppInfo AppDelegate::appInfo() {
@@ -53,6 +56,18 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     UserDataDirector::getInstance()->countLaunch();
 
+    static AppSceneFlow sceneFlow;
+    SceneFlow::bind(&sceneFlow);
+
+    if (const std::optional<int> runStage = LaunchOptions::shared().runStage) {
+        // A run chosen on the command line: no menu, no guided first run (nothing is saved for it).
+        gameData->stageNum = *runStage;
+        TutoManager::getInstance()->setIsFirstGame(true);
+        eng::Scene* run = GameScene::createScene();
+        if (!run) return false;
+        eng::Director::shared().runWithScene(run);
+        return true;
+    }
     eng::Director::shared().runWithScene(eng::Scene::create());
     return true;
 }

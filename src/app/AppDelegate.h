@@ -3,7 +3,7 @@
 #include "engine/platform/AppInfo.h"
 
 // The game's answers to the application shell: display settings, the launch sequence, and the
-// background and foreground hooks. Holds no state.
+// background and foreground hooks. With --run N the launch goes straight into a run at stage N.
 class AppDelegate : public eng::AppDelegate {
 public:
     // Who the game is, for the shell: names, data directory, settings banner, user agent, options.

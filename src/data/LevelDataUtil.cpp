@@ -98,8 +98,9 @@ int LevelDataUtil::getWeaponMaxCount(int type) { return isWeaponType(type) ? kWe
 int LevelDataUtil::getWeaponCount(int type, int level) {
     if (level <= 0 || !isWeaponType(type)) return 0;
     const WeaponBalance& w = kWeapons[type];
-    const int count = static_cast<int>(1.0f + w.countGrowth * static_cast<float>(level - 1));
-    return count < w.maxCount ? count : w.maxCount;
+    // Compared before the truncation, so that a huge stored level cannot overflow the int.
+    const float count = 1.0f + w.countGrowth * static_cast<float>(level - 1);
+    return count < static_cast<float>(w.maxCount) ? static_cast<int>(count) : w.maxCount;
 }
 
 double LevelDataUtil::getBrickHp(int type, int stage) {

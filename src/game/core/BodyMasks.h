@@ -16,7 +16,7 @@ struct BodyMasks {
 // Every body of a run. All of them have gravity off.
 inline constexpr BodyMasks kWallMasks{0x111, 0x111, 0x111};
 inline constexpr BodyMasks kBrickMasks{0x1, 0x10, 0x10};
-inline constexpr BodyMasks kSlidingBrickMasks{0x1, 0x10, 0};       // reported to no one while it slides in
+inline constexpr BodyMasks kSlidingBrickMasks{0x1, 0, 0};          // weapons pass through it while it slides in
 inline constexpr BodyMasks kPlayerBarMasks{0x1, 0x10, 0x10};
 inline constexpr BodyMasks kThreeTimeBarMasks{0x1, 0x10, 0x10};
 inline constexpr BodyMasks kArrowMasks{0x10, 0, 0x1};

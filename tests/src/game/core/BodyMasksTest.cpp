@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"tipSensor", "wall", true, false},
         PairCase{"weapon", "weapon", false, false}, PairCase{"weapon", "arrow", false, false},
         PairCase{"arrow", "arrow", false, false},
-        PairCase{"weapon", "slidingBrick", false, true}),
+        PairCase{"weapon", "slidingBrick", false, false}),
     caseName);
 
 // Two bodies that never move cannot be brought into contact; the rules give the table's answer.

@@ -1,0 +1,111 @@
+// A run's costs on this machine, headless and without drawing:
+// - a frame of the worst case a player can reach (100 weapons in flight, both power passives, triple
+//   and big arrows at 12 a second, a stage-3000 wave of 18 bricks): median and 99th percentile, meant
+//   to stay within 1 ms at the median;
+// - the frame in which a boss holding 1,000 stuck arrows dies: meant to stay within 8 ms;
+// - a whole 30 s run: within 1 s with a mid-game loadout and 2 s in the worst case, the process's
+//   peak memory within 150 MB.
+#include <benchmark/benchmark.h>
+
+#include "bench/support/RunBench.h"
+#include "engine/base/Random.h"
+#include "game/bricks/Brick.h"
+#include "game/player/Arrow.h"
+#include "game/scene/GameLayer.h"
+#include "game/weapons/Weapon.h"
+
+namespace {
+
+constexpr int kWaveOf18 = 18;
+
+// The worst case with a wave of 18 bricks in play, every weapon thrown.
+bool startWorstCase() {
+    for (uint32_t seed = 1; seed < 200; ++seed) {
+        eng::Random::shared().seed(seed);
+        BenchRun::start(RunLoadout::worstCase(), 3000);
+        if (BenchRun::bricks()->getNowBrickVec().size() == kWaveOf18) {
+            BenchRun::frames(60 + 120);     // the 1 s start, then 100 throws at 0.015 s
+            return true;
+        }
+    }
+    return false;
+}
+
+void BM_RunFrameWorstCase(benchmark::State& state) {
+    if (!startWorstCase()) {
+        state.SkipWithError("no seed gives a stage-3000 wave of 18 bricks");
+        return;
+    }
+    std::vector<double> times;
+    for (auto _ : state) {
+        const double start = BenchRun::nowMs();
+        eng::Director::shared().mainLoop(BenchRun::kDt);
+        times.push_back(BenchRun::nowMs() - start);
+    }
+    state.counters["median_ms"] = BenchRun::percentile(times, 0.5);
+    state.counters["p99_ms"] = BenchRun::percentile(times, 0.99);
+    state.counters["bricks"] = static_cast<double>(BenchRun::bricks()->getNowBrickVec().size());
+    int inPlay = 0;
+    for (const UserWeapon& record : GameDirector::getInstance()->getWeaponMng()->getUserWeaponVec())
+        inPlay += record.weapon && !record.weapon->getIsOut();
+    state.counters["weapons_in_play"] = inPlay;
+    state.counters["phase_playing"] = BenchRun::scene()->getPhase() == GameScene::Phase::Playing;
+}
+// Ten seconds of play.
+BENCHMARK(BM_RunFrameWorstCase)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+// A boss in play with 1,000 arrows buried in it; timed: the blow that kills it and the frame that follows.
+void BM_BossDiesHolding1000Arrows(benchmark::State& state) {
+    RunLoadout arrowsOnly;
+    arrowsOnly.arrowLevel = 40;
+    BenchRun::start(arrowsOnly, 3000);
+    BenchRun::frames(61);
+    std::vector<double> times;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Brick* boss = BenchRun::bricks()->spawnShapeBrick(16, 0, 1e15, {621, 1500}, 0, false);
+        boss->setIsBoss(true);
+        eng::Node* field = BenchRun::scene()->getGameLayer();
+        for (int i = 0; i < 1000; ++i) {
+            Arrow* arrow = Arrow::create();
+            arrow->setPosition({621.0f + static_cast<float>(i % 40) * 5 - 100, 1400});
+            field->addChild(arrow);
+            arrow->sticked(boss);
+        }
+        BenchRun::frames(1);
+        state.ResumeTiming();
+        const double start = BenchRun::nowMs();
+        boss->damaged(1e30f);
+        eng::Director::shared().mainLoop(BenchRun::kDt);
+        times.push_back(BenchRun::nowMs() - start);
+        state.PauseTiming();
+        BenchRun::frames(90);   // the arrows and fragments go
+        state.ResumeTiming();
+    }
+    state.counters["first_ms"] = times.empty() ? 0 : times.front();   // pictures loaded on first use
+    state.counters["median_ms"] = BenchRun::percentile(times, 0.5);
+    state.counters["worst_ms"] = BenchRun::percentile(times, 1.0);
+}
+BENCHMARK(BM_BossDiesHolding1000Arrows)->Iterations(9)->Unit(benchmark::kMillisecond);
+
+// From the scene's creation to the end of the run, headless at 1/60 s.
+void BM_WholeRun(benchmark::State& state) {
+    const bool worst = state.range(0) == 1;
+    for (auto _ : state) {
+        if (worst) {
+            if (!startWorstCase()) state.SkipWithError("no worst case");
+        } else {
+            BenchRun::start(RunLoadout::midGame(), 150);
+        }
+        while (BenchRun::scene() && BenchRun::scene()->getPhase() != GameScene::Phase::Over &&
+               BenchRun::scene()->getPhase() != GameScene::Phase::Cleared)
+            BenchRun::frames(1);
+    }
+    state.counters["peak_mb"] = BenchRun::peakMemoryMb();
+}
+BENCHMARK(BM_WholeRun)->Arg(0)->ArgName("worst")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeRun)->Arg(1)->ArgName("worst")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,33 @@
+#include "game/bricks/GameBackGroundManager.h"
+
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/EaseExponentialInOut.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/Sequence.h"
+#include "engine/nodes/Sprite.h"
+#include "game/bricks/GameBackGround.h"
+
+namespace {
+
+constexpr int kBottomZOrder = 11;   // over the bricks (6) and the previews (1)
+
+}  // namespace
+
+void GameBackGroundManager::gameReady() { generateGameBackGround(); }
+
+void GameBackGroundManager::generateGameBackGround() {
+    if (!target) return;
+    gameBackGround = GameBackGround::create();
+    target->addChild(gameBackGround);
+    target->addChild(gameBackGround->getBottomSpr(), kBottomZOrder);
+}
+
+void GameBackGroundManager::gameOver() {
+    if (!gameBackGround || !gameBackGround->getBgSpr()) return;
+    gameBackGround->getBgSpr()->runAction(eng::Sequence::create(
+        eng::DelayTime::create(1), eng::EaseExponentialInOut::create(eng::MoveBy::create(0.3f, {-visibleSize.width, 0}))));
+}
+
+void GameBackGroundManager::changeSolarSystemBg() {
+    if (gameBackGround) gameBackGround->changeSolarSystem();
+}

@@ -1,0 +1,93 @@
+#include "game/scene/GameLayer.h"
+
+#include <new>
+
+#include "game/bricks/BrickManager.h"
+#include "game/bricks/GameBackGroundManager.h"
+#include "game/player/PlayerManager.h"
+#include "game/scene/GameDirector.h"
+#include "game/weapons/WeaponManager.h"
+#include "game/weapons/effects/AttackManager.h"
+#include "game/weapons/effects/DropManager.h"
+#include "game/weapons/effects/EffectManager.h"
+
+GameLayer* GameLayer::create() {
+    auto* layer = new (std::nothrow) GameLayer();
+    if (layer && layer->init()) {
+        layer->autorelease();
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
+
+bool GameLayer::init() {
+    director = GameDirector::getInstance();
+    backGroundMng = director->getGameBackGroundMng();
+    playerMng = director->getPlayerMng();
+    weaponMng = director->getWeaponMng();
+    brickMng = director->getBrickMng();
+    effectMng = director->getEffectMng();
+    attackMng = director->getAttackMng();
+    dropMng = director->getDropMng();
+    if (!backGroundMng || !playerMng || !weaponMng || !brickMng || !effectMng || !attackMng || !dropMng)
+        return false;
+    for (BaseManager* mng : std::initializer_list<BaseManager*>{backGroundMng, playerMng, weaponMng, brickMng,
+                                                               effectMng, attackMng, dropMng})
+        mng->setTarget(this);
+    return true;
+}
+
+// The attack manager is made ready before the bricks, so the first wave may already meet attacks.
+void GameLayer::gameReady() {
+    backGroundMng->gameReady();
+    playerMng->gameReady();
+    weaponMng->gameReady();
+    attackMng->gameReady();
+    brickMng->gameReady();
+    effectMng->gameReady();
+    dropMng->gameReady();
+}
+
+void GameLayer::gameStart() {
+    backGroundMng->gameStart();
+    playerMng->gameStart();
+    weaponMng->gameStart();
+    brickMng->gameStart();
+    effectMng->gameStart();
+    attackMng->gameStart();
+    dropMng->gameStart();
+}
+
+void GameLayer::gameOver() {
+    backGroundMng->gameOver();
+    playerMng->gameOver();
+    weaponMng->gameOver();
+    brickMng->gameOver();
+    effectMng->gameOver();
+    attackMng->gameOver();
+    dropMng->gameOver();
+}
+
+void GameLayer::update(float dt) {
+    playerMng->update(dt);
+    brickMng->update(dt);
+    weaponMng->update(dt);
+}
+
+bool GameLayer::checkGameOver() const { return weaponMng->isEndAllWeapon(); }
+
+bool GameLayer::checkGameClear() const { return brickMng->getIsFinalStage() && brickMng->getIsClear(); }
+
+bool GameLayer::onTouchBegan(eng::Touch& touch) {
+    lastTouchX = touch.location.x;
+    return true;
+}
+
+void GameLayer::onTouchMoved(eng::Touch& touch) {
+    float dx = touch.location.x - lastTouchX;
+    lastTouchX = touch.location.x;
+    playerMng->movePlayer(dx);
+}
+
+void GameLayer::onTouchEnded(eng::Touch&) {}

@@ -1,0 +1,47 @@
+#pragma once
+#include "engine/input/Touch.h"
+#include "engine/scene/Node.h"
+
+class GameDirector;
+class GameBackGroundManager;
+class PlayerManager;
+class WeaponManager;
+class BrickManager;
+class EffectManager;
+class AttackManager;
+class DropManager;
+
+// The play field: the target of the seven field managers, which it drives in the phase orders of a
+// run, and the layer that turns drags into bar moves.
+class GameLayer : public eng::Node {
+public:
+    static GameLayer* create();
+
+    void gameReady();
+    void gameStart();
+    void gameOver();
+    void update(float dt) override;     // player, bricks, weapons
+    bool checkGameOver() const;
+    bool checkGameClear() const;
+
+    bool onTouchBegan(eng::Touch& touch);
+    void onTouchMoved(eng::Touch& touch);
+    void onTouchEnded(eng::Touch& touch);
+
+    const char* className() const override { return "GameLayer"; }
+
+protected:
+    GameLayer() = default;
+    bool init() override;
+
+private:
+    GameDirector* director = nullptr;
+    GameBackGroundManager* backGroundMng = nullptr;
+    PlayerManager* playerMng = nullptr;
+    WeaponManager* weaponMng = nullptr;
+    BrickManager* brickMng = nullptr;
+    EffectManager* effectMng = nullptr;
+    AttackManager* attackMng = nullptr;
+    DropManager* dropMng = nullptr;
+    float lastTouchX = 0;
+};

@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/input/Touch.h"
+#include "engine/scene/Node.h"
+
+class GameDirector;
+class UiManager;
+
+// The interface above the field: the target of the interface manager, which it drives.
+class UiLayer : public eng::Node {
+public:
+    static UiLayer* create();
+
+    void gameReady();
+    void gameStart();
+    void gameOver(bool isClear);
+    void update(float dt, float leftTime);    // shows the clock
+
+    bool onTouchBegan(eng::Touch& touch);
+    void onTouchMoved(eng::Touch& touch);
+    void onTouchEnded(eng::Touch& touch);
+
+    const char* className() const override { return "UiLayer"; }
+
+protected:
+    UiLayer() = default;
+    bool init() override;
+
+private:
+    GameDirector* director = nullptr;
+    UiManager* uiMng = nullptr;
+};

@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/nodes/Sprite.h"
+#include "engine/scene/Node.h"
+
+class Weapon;
+
+// A weapon's fire buff: while on, the next brick hit deals double damage, then it goes out. A child
+// of its weapon; the power buff knife lights it.
+class WeaponBuff : public eng::Node {
+public:
+    static WeaponBuff* create();    // autoreleased
+
+    void onFireBuff();
+    void offFireBuff();
+    // Around the weapon's contact handling: a brick hit is doubled, and the buff is spent at its end.
+    void boundStart(eng::Node* other);
+    void boundEnd(eng::Node* other);
+    bool getIsFireOn() const { return isFireOn; }
+
+    virtual Weapon* getWeaponPtr() const { return weaponPtr; }
+    virtual void setWeaponPtr(Weapon* weapon) { weaponPtr = weapon; }
+
+    const char* className() const override { return "WeaponBuff"; }
+
+protected:
+    WeaponBuff() = default;
+
+    Weapon* weaponPtr = nullptr;    // the parent
+    bool isFireOn = false;
+    float savedAttackPower = 0;
+    eng::Sprite* fireSpr = nullptr;
+};
