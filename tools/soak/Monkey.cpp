@@ -109,7 +109,9 @@ bool Monkey::check(std::string& error) {
     }
     errors_.clear();
     PlayerState memory, stored;
-    if (!readMemoryState(memory, error)) return false;
+    std::string phase;
+    if (!readMemoryState(memory, error, &phase)) return false;
+    if (!phase.empty()) ++phases_[phase];
     if (!readFileState(options_.dataDir + "/UserData.sqlite", stored, error)) return false;
     if (!(memory == stored)) {
         error = "the database disagrees with memory:\n  memory   " + memory.describe() + "\n  database " +
@@ -128,6 +130,7 @@ bool Monkey::check(std::string& error) {
     if (scene && scene != scene_) {
         scene_ = scene;
         ++scenesEntered_[scene->className()];
+        if (!phase.empty()) ++runs_;
         rssKb_.push_back(residentKb());
     }
     return true;
@@ -225,12 +228,10 @@ eng::Automation::Status Monkey::beforeFrame(std::string& error) {
 }
 
 std::string Monkey::summary() const {
-    long runs = 0;
     std::string scenes;
-    for (const auto& [name, count] : scenesEntered_) {
-        scenes += " " + name + " " + std::to_string(count);
-        if (name.find("Game") != std::string::npos) runs += count;
-    }
+    for (const auto& [name, count] : scenesEntered_) scenes += " " + name + " " + std::to_string(count);
+    std::string phases;
+    for (const auto& [name, count] : phases_) phases += " " + name + " " + std::to_string(count);
     long payments = 0;
     std::string kinds;
     for (const auto& [name, count] : transactions_) {
@@ -238,8 +239,8 @@ std::string Monkey::summary() const {
         if (name != "unlock") payments += count;
     }
     std::string s = "soak: seed " + std::to_string(options_.seed) + ": " + std::to_string(step_) + " steps, " +
-                    std::to_string(eng::Director::shared().frameCount()) + " frames, " + std::to_string(runs) +
-                    " runs, " + std::to_string(payments) + " payments (" + (kinds.empty() ? " none" : kinds) +
+                    std::to_string(eng::Director::shared().frameCount()) + " frames, " + std::to_string(runs_) +
+                    " runs (steps by phase:" + (phases.empty() ? " none" : phases) + "), " + std::to_string(payments) + " payments (" + (kinds.empty() ? " none" : kinds) +
                     " ), scenes entered:" + (scenes.empty() ? " none" : scenes);
     if (!rssKb_.empty()) {
         s += "\nsoak: resident memory " + std::to_string(rssKb_.front() / 1024) + " MB at the first scene";

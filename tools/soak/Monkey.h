@@ -56,6 +56,8 @@ private:
     std::string lastAction_ = "launch";
     std::map<std::string, long> transactions_;
     std::map<std::string, long> scenesEntered_;
+    std::map<std::string, long> phases_;         // steps checked in each phase of a run
+    long runs_ = 0;
     const void* scene_ = nullptr;
     std::vector<std::string> errors_;           // error lines logged since the last check
     std::vector<long> rssKb_;                   // resident memory at each scene entered

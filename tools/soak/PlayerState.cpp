@@ -46,7 +46,7 @@ std::string PlayerState::describe() const {
     return s;
 }
 
-bool readMemoryState(PlayerState& out, std::string& error) {
+bool readMemoryState(PlayerState& out, std::string& error, std::string* runPhase) {
     std::string json = eng::StateDump::json();
     rapidjson::Document doc;
     if (doc.Parse(json.c_str()).HasParseError() || !doc.IsObject()) {
@@ -54,6 +54,11 @@ bool readMemoryState(PlayerState& out, std::string& error) {
         return false;
     }
     out = PlayerState{};
+    if (runPhase) {
+        bool inRun = doc.HasMember("run") && doc["run"].IsObject() && doc["run"].HasMember("phase") &&
+                     doc["run"]["phase"].IsString();
+        *runPhase = inRun ? doc["run"]["phase"].GetString() : "";
+    }
     if (!doc.HasMember("player") || !doc.HasMember("etc") || !doc.HasMember("weapons") || !doc["weapons"].IsArray()) {
         error = "the dump's state lacks player, etc or weapons";
         return false;

@@ -16,8 +16,9 @@ struct PlayerState {
     std::string describe() const;                   // one line, for failure messages and records
 };
 
-// The managers' values, from the state the dump would write. False with the reason.
-bool readMemoryState(PlayerState& out, std::string& error);
+// The managers' values, from the state the dump would write. False with the reason. `runPhase`, if
+// given, receives the phase of the run on screen ("" when no run is).
+bool readMemoryState(PlayerState& out, std::string& error, std::string* runPhase = nullptr);
 
 // The stored values. The file must pass "PRAGMA integrity_check"; false with the reason otherwise.
 bool readFileState(const std::string& databasePath, PlayerState& out, std::string& error);

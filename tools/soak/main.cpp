@@ -1,6 +1,6 @@
 // skirmora_soak: the real game under load and abuse, headless.
 //
-//   skirmora_soak monkey [--seconds S | --steps N] [--seed N] [--data-dir DIR]
+//   skirmora_soak monkey [--seconds S | --steps N] [--seed N] [--data-dir DIR] [--run N]
 //       random play in one process, checked after every step (Monkey)
 //   skirmora_soak kill [--kills N] [--seed N] [--play-steps N]
 //       plays the seed's game once to record every whole state the files pass through, then again and
@@ -34,6 +34,7 @@ struct Args {
     Monkey::Options monkey;
     long kills = 20;
     long playSteps = 150;
+    std::string runStage;       // --run N: the game starts a run at stage N instead of the menu
 };
 
 bool parseArgs(int argc, char** argv, Args& args) {
@@ -51,6 +52,7 @@ bool parseArgs(int argc, char** argv, Args& args) {
         else if (arg == "--record") args.monkey.recordPath = value;
         else if (arg == "--kills") args.kills = std::stol(value);
         else if (arg == "--play-steps") args.playSteps = std::stol(value);
+        else if (arg == "--run") args.runStage = value;
         else return false;
     }
     return args.mode == "monkey" || args.mode == "play" || args.mode == "kill";
@@ -74,11 +76,15 @@ private:
 };
 
 // The game in this process with the monkey at the wheel; the game's exit status.
-int play(Monkey::Options options, char* program, bool printSummary) {
+int play(Monkey::Options options, const std::string& runStage, char* program, bool printSummary) {
     bool ownDir = options.dataDir.empty();
     if (ownDir) options.dataDir = makeTempDir("data");
     std::string seed = std::to_string(options.seed);
     std::vector<const char*> argv = {program, "--headless", "--data-dir", options.dataDir.c_str(), "--seed", seed.c_str()};
+    if (!runStage.empty()) {
+        argv.push_back("--run");
+        argv.push_back(runStage.c_str());
+    }
     Monkey monkey(options);
     AppDelegate app;
     int status = eng::Application::shared().run(static_cast<int>(argv.size()), argv.data(), AppDelegate::appInfo(), app,
@@ -212,11 +218,11 @@ int killTest(const Args& args, char* program) {
 int main(int argc, char** argv) {
     Args args;
     if (!parseArgs(argc, argv, args)) {
-        std::fprintf(stderr, "usage: skirmora_soak monkey|kill|play [--seconds S] [--steps N] [--seed N] [--data-dir DIR]\n"
+        std::fprintf(stderr, "usage: skirmora_soak monkey|kill|play [--seconds S] [--steps N] [--seed N] [--data-dir DIR] [--run N]\n"
                              "       [--kills N] [--play-steps N] [--kill-frame F] [--kill-delay-us D] [--record FILE]\n");
         return 2;
     }
     if (args.mode == "kill") return killTest(args, argv[0]);
     if (args.mode == "play" && args.monkey.steps < 0) args.monkey.steps = args.playSteps;
-    return play(args.monkey, argv[0], args.mode == "monkey");
+    return play(args.monkey, args.runStage, argv[0], args.mode == "monkey");
 }
