@@ -14,6 +14,9 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "game/core/GameData.h"
+#include "game/core/SceneFlow.h"
+#include "game/scene/GameDirector.h"
 
 namespace {
 
@@ -112,6 +115,7 @@ bool Monkey::check(std::string& error) {
     std::string phase;
     if (!readMemoryState(memory, error, &phase)) return false;
     if (!phase.empty()) ++phases_[phase];
+    phase_ = phase;
     if (!readFileState(options_.dataDir + "/UserData.sqlite", stored, error)) return false;
     if (!(memory == stored)) {
         error = "the database disagrees with memory:\n  memory   " + memory.describe() + "\n  database " +
@@ -136,7 +140,31 @@ bool Monkey::check(std::string& error) {
     return true;
 }
 
+// The memory round trip, as the end screen's menu button and the menu's start do it: the managers
+// end, the menu slides in; later a run at a random stage cross-fades in.
+bool Monkey::roundTrip() {
+    if (phase_ == "over") {
+        GameDirector::getInstance()->endManagers();
+        SceneFlow::shared()->showMenu();
+        menuSteps_ = 0;
+        lastAction_ = "round trip to the menu";
+        return true;
+    }
+    if (phase_.empty() && ++menuSteps_ > 3) {
+        static constexpr int kStages[] = {1, 9, 10, 150, 3600, 5001};
+        GameData::getInstance()->stageNum = kStages[std::uniform_int_distribution<int>(0, 5)(random_)];
+        SceneFlow::shared()->showGame();
+        lastAction_ = "round trip to a run at stage " + std::to_string(GameData::getInstance()->stageNum);
+        return true;
+    }
+    return false;
+}
+
 void Monkey::chooseNext() {
+    if (options_.roundTrips > 0 && roundTrip()) {
+        framesLeft_ = 1;
+        return;
+    }
     auto uniform = [this](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random_); };
     auto frames = [this](long lo, long hi) { return std::uniform_int_distribution<long>(lo, hi)(random_); };
     const eng::Size design = eng::Director::kDesignSize;
@@ -217,8 +245,9 @@ eng::Automation::Status Monkey::beforeFrame(std::string& error) {
         return Status::Failed;
     }
     bool outOfSteps = options_.steps >= 0 && step_ >= options_.steps;
-    bool outOfTime = options_.steps < 0 && now() - startedAt_ >= options_.seconds;
-    if (outOfSteps || outOfTime) {
+    bool outOfTime = options_.steps < 0 && options_.roundTrips == 0 && now() - startedAt_ >= options_.seconds;
+    bool outOfTrips = options_.roundTrips > 0 && runs_ >= options_.roundTrips && phase_.empty();
+    if (outOfSteps || outOfTime || outOfTrips) {
         if (!options_.recordPath.empty()) std::ofstream(options_.recordPath, std::ios::app) << "end " << frame << "\n";
         return Status::Quit;
     }
@@ -244,10 +273,9 @@ std::string Monkey::summary() const {
                     " ), scenes entered:" + (scenes.empty() ? " none" : scenes);
     if (!rssKb_.empty()) {
         s += "\nsoak: resident memory " + std::to_string(rssKb_.front() / 1024) + " MB at the first scene";
-        if (rssKb_.size() > 10)
-            s += ", " + std::to_string(rssKb_[10] / 1024) + " MB at the 10th entry, " +
-                 std::to_string(rssKb_.back() / 1024) + " MB at the last (" + std::to_string(rssKb_.size()) +
-                 " scenes)";
+        // Every 20th scene entered, so a growth shows as a slope and a cache filling up as a plateau.
+        for (size_t i = 20; i < rssKb_.size(); i += 20) s += ", " + std::to_string(rssKb_[i] / 1024) + " at the " + std::to_string(i) + "th";
+        s += ", " + std::to_string(rssKb_.back() / 1024) + " MB at the last of " + std::to_string(rssKb_.size()) + " scenes";
     }
     return s;
 }

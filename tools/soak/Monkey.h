@@ -28,7 +28,7 @@ public:
         long killDelayMicros = 0;       // how far into that frame
         std::string recordPath;         // after every frame, the stored state when it changed
         double watchdogSeconds = 60;    // one frame longer than this is a hang
-        double rssAfterSteps = 0;       // report resident memory as it goes (0: not)
+        long roundTrips = 0;            // > 0: this many runs, each ended and followed by the menu, then stop
     };
 
     explicit Monkey(Options options);
@@ -42,6 +42,7 @@ public:
 private:
     bool check(std::string& error);
     void chooseNext();
+    bool roundTrip();               // ends a finished run or leaves the menu for a run; true if it did
     void record();
     void watch();
 
@@ -58,6 +59,8 @@ private:
     std::map<std::string, long> scenesEntered_;
     std::map<std::string, long> phases_;         // steps checked in each phase of a run
     long runs_ = 0;
+    long menuSteps_ = 0;                         // steps since the round trip's menu came
+    std::string phase_;                          // of the run on screen at the last check
     const void* scene_ = nullptr;
     std::vector<std::string> errors_;           // error lines logged since the last check
     std::vector<long> rssKb_;                   // resident memory at each scene entered

@@ -53,6 +53,7 @@ bool parseArgs(int argc, char** argv, Args& args) {
         else if (arg == "--kills") args.kills = std::stol(value);
         else if (arg == "--play-steps") args.playSteps = std::stol(value);
         else if (arg == "--run") args.runStage = value;
+        else if (arg == "--round-trips") args.monkey.roundTrips = std::stol(value);
         else return false;
     }
     return args.mode == "monkey" || args.mode == "play" || args.mode == "kill";
