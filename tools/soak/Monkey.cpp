@@ -21,6 +21,7 @@
 namespace {
 
 constexpr long kMaxTransitionFrames = 600;     // 10 s of game time; the longest fade is 0.3 s
+constexpr long kIdleSteps = 20;                 // steps with nothing to press before a round trip
 
 double now() {
     using namespace std::chrono;
@@ -161,7 +162,11 @@ bool Monkey::roundTrip() {
 }
 
 void Monkey::chooseNext() {
-    if (options_.roundTrips > 0 && roundTrip()) {
+    std::vector<eng::Node*> buttons = eng::pressableButtons(eng::Director::shared().runningScene());
+    idleSteps_ = buttons.empty() ? idleSteps_ + 1 : 0;
+    // A screen with nothing to press for a while (a finished run without its end screen, a menu
+    // without buttons) is left the way the game's own buttons would leave it.
+    if ((options_.roundTrips > 0 || idleSteps_ > kIdleSteps) && roundTrip()) {
         framesLeft_ = 1;
         return;
     }
@@ -170,7 +175,6 @@ void Monkey::chooseNext() {
     const eng::Size design = eng::Director::kDesignSize;
     eng::TouchDispatcher& touches = eng::Director::shared().touchDispatcher();
     double roll = uniform(0, 1);
-    std::vector<eng::Node*> buttons = eng::pressableButtons(eng::Director::shared().runningScene());
     if (roll < 0.55 && !buttons.empty()) {
         eng::Node* button = buttons[std::uniform_int_distribution<size_t>(0, buttons.size() - 1)(random_)];
         eng::Rect box = button->getWorldBoundingBox();

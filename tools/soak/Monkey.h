@@ -59,7 +59,8 @@ private:
     std::map<std::string, long> scenesEntered_;
     std::map<std::string, long> phases_;         // steps checked in each phase of a run
     long runs_ = 0;
-    long menuSteps_ = 0;                         // steps since the round trip's menu came
+    long menuSteps_ = 0;
+    long idleSteps_ = 0;                         // steps in a row with no button on screen                         // steps since the round trip's menu came
     std::string phase_;                          // of the run on screen at the last check
     const void* scene_ = nullptr;
     std::vector<std::string> errors_;           // error lines logged since the last check
