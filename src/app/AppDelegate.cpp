@@ -2,16 +2,16 @@
 
 #include "app/AppSceneFlow.h"
 #include "app/LaunchOptions.h"
-#include "platform/GameSettings.h"
-#include "engine/base/Log.h"
 #include "engine/app/Application.h"
-
-#include "engine/base/Random.h"
+#include "engine/base/Log.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "game/core/GameData.h"
 #include "game/scene/GameScene.h"
+#include "platform/GameSettings.h"
+#include "platform/SoundManager.h"
 #include "tutorial/TutoManager.h"
+#include "ui/menu/MenuScene.h"
 #include "userdata/UserDataDirector.h"
 
 eng::AppInfo AppDelegate::appInfo() {
@@ -31,14 +31,6 @@ void AppDelegate::initContextAttributes(eng::WindowOptions& options) {
     options.stencilBits = 8;
 }
 
-int AppDelegate::drawBgTheme() {
-    // 4294967295 is redrawn so that the five themes split the remaining values evenly.
-    uint32_t value;
-    do value = eng::Random::shared().next();
-    while (value == 4294967295u);
-    return static_cast<int>(value / 858993459u) + 1;
-}
-
 bool AppDelegate::applicationDidFinishLaunching() {
     // The design resolution (1242 × 2208, show-all), the 60 fps frame interval and the screen kept on
     // are the shell's own settings.
@@ -50,8 +42,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // The run record first: the dump's sections follow the order their owners came up in.
     GameData* gameData = GameData::getInstance();
     if (!UserDataDirector::getInstance()->init()) return false;
+    SoundManager::registerDumpSection();
 
-    gameData->bgThemeNum = drawBgTheme();
+    gameData->bgThemeNum = GameData::drawBgTheme();
     gameData->isShowSplash = true;
 
     UserDataDirector::getInstance()->countLaunch();
@@ -68,10 +61,15 @@ bool AppDelegate::applicationDidFinishLaunching() {
         eng::Director::shared().runWithScene(run);
         return true;
     }
-    eng::Director::shared().runWithScene(eng::Scene::create());
+    eng::Director::shared().runWithScene(MenuScene::createScene());
     return true;
 }
 
-void AppDelegate::applicationDidEnterBackground() { eng::Director::shared().stopMainLoop(); }
+void AppDelegate::applicationDidEnterBackground() {
+    eng::Director::shared().stopMainLoop();
+    // No frame runs while in the background, so the frame-start write would wait until the return,
+    // or never come if the system ends the game meanwhile.
+    eng::SettingsStore::shared().flush();
+}
 
 void AppDelegate::applicationWillEnterForeground() { eng::Director::shared().startMainLoop(); }

@@ -13,7 +13,4 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
-
-    // The background theme of the next menu and run: 1 to 5 from the shared random engine.
-    static int drawBgTheme();
 };

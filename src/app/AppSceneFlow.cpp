@@ -1,14 +1,14 @@
 #include "app/AppSceneFlow.h"
 
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "game/scene/GameScene.h"
+#include "ui/menu/MenuScene.h"
 
 void AppSceneFlow::showGame() {
     if (eng::Scene* scene = GameScene::createScene())
-        eng::Director::shared().replaceSceneCrossFade(scene, kTransitionSeconds);
+        eng::Director::shared().replaceSceneCrossFade(scene, kTransitionTime);
 }
 
 void AppSceneFlow::showMenu() {
-    eng::Director::shared().replaceSceneSlideInRight(eng::Scene::create(), kTransitionSeconds);
+    eng::Director::shared().replaceSceneSlideInRight(MenuScene::createScene(), kTransitionTime);
 }

@@ -1,10 +1,11 @@
 #pragma once
 #include "game/core/SceneFlow.h"
 
-// The app's scene changes: the run's game scene and, until the menu is built, a plain menu stand-in.
+// The game's scene changes: the menu and the run reached through SceneFlow, so neither includes the
+// other. Every change after the first replaces the running scene, releasing the old one.
 class AppSceneFlow : public SceneFlow {
 public:
-    static constexpr float kTransitionSeconds = 0.3f;
+    static constexpr float kTransitionTime = 0.3f;
 
     void showGame() override;
     void showMenu() override;

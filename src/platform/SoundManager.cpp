@@ -4,6 +4,7 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
 #include "engine/audio/Audio.h"
+#include "engine/platform/StateDump.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "userdata/UserDataDirector.h"
@@ -15,6 +16,8 @@ namespace {
 // effects could start in one window.
 int effectCnt = 0;
 unsigned effectGeneration = 0;
+std::string musicName;          // the last music started
+long long effectsPlayed = 0;
 
 SystemUserDataManager* systemData() {
     UserDataDirector* director = UserDataDirector::getInstance();
@@ -36,6 +39,7 @@ bool SoundManager::isSfxMuted() {
 void SoundManager::playBgm(const std::string& name, bool loop) {
     if (isBgmMuted()) return;
     eng::Audio::shared().playMusic(name, loop);
+    musicName = name;
 }
 
 bool SoundManager::isPlayBgm() { return eng::Audio::shared().isMusicPlaying(); }
@@ -52,6 +56,7 @@ void SoundManager::effectSound(const std::string& name, bool loop) {
     }
     if (effectCnt >= kMaxEffectsInWindow || isSfxMuted()) return;
     eng::Audio::shared().playEffect(name, loop, 1.0f, 0.0f, 1.0f);
+    ++effectsPlayed;
 
     // The release rides on the running scene, so it is lost if that scene goes; the next scene's
     // sentinel makes up for it. Without a scene no frame runs, so nothing is counted.
@@ -62,4 +67,17 @@ void SoundManager::effectSound(const std::string& name, bool loop) {
                                            eng::CallFunc::create([generation = effectGeneration] {
                                                if (generation == effectGeneration) --effectCnt;
                                            })));
+}
+
+void SoundManager::registerDumpSection() {
+    eng::StateDump::registerSection("sound", [](eng::StateDump::Writer& w) {
+        w.StartObject();
+        w.Key("music");
+        if (isPlayBgm()) w.String(musicName.c_str());
+        else w.Null();
+        w.Key("effectsPlayed");
+        w.Int64(effectsPlayed);
+        w.EndObject();
+        return true;
+    });
 }

@@ -16,6 +16,10 @@ public:
     static void stopBgm();                                      // the music stays loaded
     static void effectSound(const std::string& name, bool loop = false);
 
+    // The dump's "sound" section: {"music": the music playing or null, "effectsPlayed": effects
+    // started since launch}, so outside checks can see the mute settings honoured.
+    static void registerDumpSection();
+
 private:
     static bool isBgmMuted();
     static bool isSfxMuted();

@@ -64,3 +64,7 @@ void EtcDataManager::saveShurikenPower_Passive() { kTable.save(*this, kShurikenP
 void EtcDataManager::saveData() {
     for (const Row* row : kRows) kTable.save(*this, *row);
 }
+
+void EtcDataManager::addRowsTo(UserDataBatch& batch) const {
+    for (const Row* row : kRows) batch.setEtcData(row->row.name, (this->*row->field).getData());
+}

@@ -1,6 +1,8 @@
 #pragma once
 #include "userdata/ruvex_int.h"
 
+class UserDataBatch;
+
 // The arrow upgrade level (etc item 0, from 1) and the six passive item levels (ids 1-6)
 // of ETCDATATABLE, with the save-now flag of PlayerDataManager.
 class EtcDataManager {
@@ -31,6 +33,7 @@ public:
     void saveKnifePower_Passive();
     void saveShurikenPower_Passive();
     void saveData();   // all seven in field order
+    void addRowsTo(UserDataBatch& batch) const;   // every value, for a save together with other tables
 
     ruvex_int arrowUpgrade{0};
     ruvex_int threeArrowPassive{0};

@@ -41,3 +41,7 @@ void PlayerDataManager::saveMaxStageData() { kTable.save(*this, kMaxStage); }
 void PlayerDataManager::saveData() {
     for (const Row* row : kRows) kTable.save(*this, *row);
 }
+
+void PlayerDataManager::addRowsTo(UserDataBatch& batch) const {
+    for (const Row* row : kRows) batch.setPlayerData(row->row.name, (this->*row->field).getData());
+}

@@ -1,6 +1,8 @@
 #pragma once
 #include "userdata/ruvex_int.h"
 
+class UserDataBatch;
+
 // The three currencies and the highest stage reached (PLAYERDATATABLE). Every set and sum takes the
 // save-now flag: true writes the changed value to its row at once, false changes memory only.
 class PlayerDataManager {
@@ -21,6 +23,7 @@ public:
     void saveGemCntData();
     void saveMaxStageData();
     void saveData();   // the four saves in field order
+    void addRowsTo(UserDataBatch& batch) const;   // every value, for a save together with other tables
 
     ruvex_int shurikenFragCnt{0};
     ruvex_int knifeFragCnt{0};

@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <set>
@@ -490,6 +492,21 @@ void UserData::setWeaponDataTable(const std::vector<WeaponData>& list) {
     });
 }
 
+namespace {
+
+// A test hook for the crash tests: with SKIRMORA_TEST_KILL_AFTER_ROWS=N in the environment the process
+// kills itself (SIGKILL) right after the N-th row written by a batch, before the transaction commits.
+void killHookAfterRow() {
+    static const long long limit = [] {
+        const char* text = std::getenv("SKIRMORA_TEST_KILL_AFTER_ROWS");
+        return text ? std::atoll(text) : 0LL;
+    }();
+    static long long rows = 0;
+    if (limit > 0 && ++rows >= limit) std::raise(SIGKILL);
+}
+
+}  // namespace
+
 bool UserData::saveTogether(const UserDataBatch& batch) {
     if (batch.empty()) return true;
     sqlite3* db = sqlistOpen();
@@ -499,9 +516,11 @@ bool UserData::saveTogether(const UserDataBatch& batch) {
     return inTransaction(db, path, [&] {
         for (const UserDataBatch::Value& value : batch.values) {
             if (!updateNamed(db, path, namedTable(value.table), value.name, value.value, kBatchLost)) return false;
+            killHookAfterRow();
         }
         for (const UserDataBatch::WeaponRow& weapon : batch.weapons) {
             if (!updateWeapon(db, path, weapon.row, weapon.record, kBatchLost)) return false;
+            killHookAfterRow();
         }
         return true;
     });

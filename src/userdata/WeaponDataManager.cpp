@@ -4,6 +4,7 @@
 
 #include "data/LevelDataUtil.h"
 #include "data/WeaponStaticUtils.h"
+#include "engine/base/Log.h"
 #include "userdata/LoadedValue.h"
 #include "userdata/SaturatingSum.h"
 #include "userdata/UserData.h"
@@ -66,12 +67,25 @@ WeaponData* WeaponDataManager::getWeaponData(int type) {
     return nullptr;
 }
 
+long long WeaponDataManager::countedLevel(const WeaponData& record) {
+    // No play reaches a million levels; an edited one would keep the totals' loop busy for seconds.
+    const long long level = record.level.getData();
+    if (level <= kMaxCountedLevel) return level;
+    static bool reported = false;
+    if (!reported) {
+        reported = true;
+        eng::log(eng::LogLevel::Warning, "weapon %lld has level %lld; the totals count it as %lld",
+                 record.type.getData(), level, kMaxCountedLevel);
+    }
+    return kMaxCountedLevel;
+}
+
 long long WeaponDataManager::totalUpgradeFragCnt(bool shurikens) {
     long long total = 0;
     for (const auto& record : dataVec) {
         const int type = static_cast<int>(record->type.getData());
         if (WeaponStaticUtils::isShurikenType(type) != shurikens) continue;
-        const long long level = record->level.getData();
+        const long long level = countedLevel(*record);
         for (long long i = 0; i < level && total < std::numeric_limits<long long>::max(); ++i) {
             total = saturatingSum(total, LevelDataUtil::getWeaponUpgradeFragCnt(type, static_cast<int>(i)));
         }

@@ -8,6 +8,8 @@
 // in memory; saveData writes the rows that changed.
 class WeaponDataManager {
 public:
+    static constexpr long long kMaxCountedLevel = 1000000;   // a stored level above it counts as this in the totals
+
     virtual ~WeaponDataManager() = default;
 
     bool init();       // loadData, then setFirstData
@@ -24,6 +26,7 @@ public:
 
 private:
     long long totalUpgradeFragCnt(bool shurikens);
+    static long long countedLevel(const WeaponData& record);
 
     std::vector<std::unique_ptr<WeaponData>> dataVec;
     // Row n as stored and as mended at load: a mended value is written only once the game changes

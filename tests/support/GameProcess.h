@@ -15,6 +15,7 @@
 // One run of the real game binary with its output captured.
 struct GameRun {
     int status = -1;   // exit status; -1 when the program did not exit normally
+    int signal = 0;    // the signal that ended it, if one did
     std::string out;
     std::string err;
 };
@@ -51,7 +52,10 @@ inline GameRun runGameBinary(std::vector<std::string> args, const TempDir& logs,
     }
     GameRun run;
     int wstatus = 0;
-    if (pid > 0 && waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus)) run.status = WEXITSTATUS(wstatus);
+    if (pid > 0 && waitpid(pid, &wstatus, 0) == pid) {
+        if (WIFEXITED(wstatus)) run.status = WEXITSTATUS(wstatus);
+        if (WIFSIGNALED(wstatus)) run.signal = WTERMSIG(wstatus);
+    }
     run.out = readWholeFile(out);
     run.err = readWholeFile(err);
     return run;

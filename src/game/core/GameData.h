@@ -14,6 +14,9 @@ public:
     // Start of a run: the run starts at the chosen stage with no new records.
     bool init();
 
+    // A background theme, 1 to 5, from the shared random engine: drawn at launch and at every menu build.
+    static int drawBgTheme();
+
 private:
     friend class SingleTon<GameData>;
     GameData();

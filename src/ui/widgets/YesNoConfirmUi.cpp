@@ -92,6 +92,9 @@ void YesNoConfirmUi::onNoBtn() { answer(noFunc); }
 void YesNoConfirmUi::onYesBtn() { answer(yesFunc); }
 
 void YesNoConfirmUi::answer(const Callback& func) {
+    // The first answer is the only one: a second tap in the same frame must not pay twice.
+    if (isAnswered) return;
+    isAnswered = true;
     // The callback may change scene or drop the dialog itself; keep it alive until it is removed.
     eng::RefPtr<YesNoConfirmUi> keepAlive(this);
     Callback call = func;

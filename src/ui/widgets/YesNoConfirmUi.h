@@ -12,9 +12,10 @@ class MenuItemImage;
 class Sprite;
 }
 
-// A modal question with NO and YES. Each button runs its callback (if one is installed), plays the
-// click and removes the dialog in the same frame; nothing else closes it. While it is up it swallows
-// every touch. The caller sets the question through getNameLabel() and adds the dialog to its scene.
+// A modal question with NO and YES. The first answer runs its button's callback (if one is installed),
+// plays the click and removes the dialog in the same frame; later answers do nothing, and nothing
+// else closes it. While it is up it swallows every touch. The caller sets the question through getNameLabel()
+// and adds the dialog to its scene.
 class YesNoConfirmUi : public eng::Node {
 public:
     using Callback = std::function<void()>;
@@ -62,6 +63,7 @@ private:
     eng::Size visibleSize;
     Callback yesFunc;
     Callback noFunc;
+    bool isAnswered = false;
     // Children, owned by the node tree.
     eng::Sprite* blackBg = nullptr;
     eng::Sprite* bg = nullptr;
