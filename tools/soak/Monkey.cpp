@@ -21,7 +21,7 @@
 namespace {
 
 constexpr long kMaxTransitionFrames = 600;     // 10 s of game time; the longest fade is 0.3 s
-constexpr long kIdleSteps = 20;                 // steps with nothing to press before a round trip
+constexpr long kIdleSteps = 40;                 // steps with nothing to press before a round trip
 
 double now() {
     using namespace std::chrono;
@@ -146,8 +146,10 @@ bool Monkey::check(std::string& error) {
 bool Monkey::roundTrip() {
     if (phase_ == "over") {
         GameDirector::getInstance()->endManagers();
+        eng::Director::shared().resume();      // a run left from its pause screen is paused
         SceneFlow::shared()->showMenu();
         menuSteps_ = 0;
+        idleSteps_ = 0;
         lastAction_ = "round trip to the menu";
         return true;
     }
@@ -163,7 +165,8 @@ bool Monkey::roundTrip() {
 
 void Monkey::chooseNext() {
     std::vector<eng::Node*> buttons = eng::pressableButtons(eng::Director::shared().runningScene());
-    idleSteps_ = buttons.empty() ? idleSteps_ + 1 : 0;
+    // A finished run counts as idle whatever it shows: its end screen's own menu button had its chances.
+    idleSteps_ = buttons.empty() || phase_ == "over" ? idleSteps_ + 1 : 0;
     // A screen with nothing to press for a while (a finished run without its end screen, a menu
     // without buttons) is left the way the game's own buttons would leave it.
     if ((options_.roundTrips > 0 || idleSteps_ > kIdleSteps) && roundTrip()) {
