@@ -1,6 +1,6 @@
 // skirmora_soak: the real game under load and abuse, headless.
 //
-//   skirmora_soak monkey [--seconds S | --steps N] [--seed N] [--data-dir DIR] [--run N]
+//   skirmora_soak monkey [--seconds S | --steps N] [--seed N] [--data-dir DIR] [--run N] [--rich 1]
 //       random play in one process, checked after every step (Monkey)
 //   skirmora_soak kill [--kills N] [--seed N] [--play-steps N]
 //       plays the seed's game once to record every whole state the files pass through, then again and
@@ -24,6 +24,9 @@
 #include "PlayerState.h"
 #include "app/AppDelegate.h"
 #include "engine/app/Application.h"
+#include "engine/platform/FileUtils.h"
+#include "userdata/UserData.h"
+#include <sqlite3.h>
 
 extern char** environ;
 
@@ -35,6 +38,7 @@ struct Args {
     long kills = 20;
     long playSteps = 150;
     std::string runStage;       // --run N: the game starts a run at stage N instead of the menu
+    bool rich = false;          // --rich 1: a new player past the guidance with money to spend and best stage 45
 };
 
 bool parseArgs(int argc, char** argv, Args& args) {
@@ -53,6 +57,7 @@ bool parseArgs(int argc, char** argv, Args& args) {
         else if (arg == "--kills") args.kills = std::stol(value);
         else if (arg == "--play-steps") args.playSteps = std::stol(value);
         else if (arg == "--run") args.runStage = value;
+        else if (arg == "--rich") args.rich = value == "1";
         else if (arg == "--round-trips") args.monkey.roundTrips = std::stol(value);
         else return false;
     }
@@ -66,6 +71,25 @@ std::string makeTempDir(const char* what) {
     return mkdtemp(buffer.data()) ? std::string(buffer.data()) : std::string();
 }
 
+// A player who has been through the first-run guidance, with fragments and gems for every shop of the
+// menu and a best stage that opens the reset: the database is made as the game makes it, then filled.
+bool makeRichPlayer(const std::string& dir) {
+    if (std::filesystem::exists(dir + "/UserData.sqlite")) return true;
+    std::ofstream(dir + "/usersettings.conf")
+        << "isFirstGame = true\nisPlayingBuyWeapon = true\nisPlayingGameStart = true\nisStageSelectAndStart = true\n";
+    eng::FileUtils::shared().setWritablePath(dir);
+    if (!UserData::getInstance()->init()) return false;
+    sqlite3* db = nullptr;
+    bool ok = sqlite3_open((dir + "/UserData.sqlite").c_str(), &db) == SQLITE_OK &&
+              sqlite3_exec(db,
+                           "UPDATE PLAYERDATATABLE SET DATA = 2000000 WHERE ID IN (1, 2);"
+                           "UPDATE PLAYERDATATABLE SET DATA = 100000 WHERE ID = 3;"
+                           "UPDATE PLAYERDATATABLE SET DATA = 45 WHERE ID = 4;",
+                           nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
+
 // The shell owns what it plays; the monkey stays here so its figures outlive the game.
 class Lend : public eng::Automation {
 public:
@@ -77,9 +101,14 @@ private:
 };
 
 // The game in this process with the monkey at the wheel; the game's exit status.
-int play(Monkey::Options options, const std::string& runStage, char* program, bool printSummary) {
+int play(Monkey::Options options, const Args& args, char* program, bool printSummary) {
+    const std::string& runStage = args.runStage;
     bool ownDir = options.dataDir.empty();
     if (ownDir) options.dataDir = makeTempDir("data");
+    if (args.rich && !makeRichPlayer(options.dataDir)) {
+        std::fprintf(stderr, "soak: cannot make the rich player in %s\n", options.dataDir.c_str());
+        return 1;
+    }
     std::string seed = std::to_string(options.seed);
     std::vector<const char*> argv = {program, "--headless", "--data-dir", options.dataDir.c_str(), "--seed", seed.c_str()};
     if (!runStage.empty()) {
@@ -135,7 +164,8 @@ int killTest(const Args& args, char* program) {
     const std::string seed = std::to_string(args.monkey.seed), steps = std::to_string(args.playSteps);
     std::string reference = makeTempDir("reference");
     std::string recordPath = reference + "/record.txt";
-    int status = child({self, "play", "--seed", seed, "--steps", steps, "--data-dir", reference, "--record", recordPath});
+    int status = child({self, "play", "--rich", "1", "--seed", seed, "--steps", steps, "--data-dir", reference,
+                        "--record", recordPath});
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "kill: the unkilled play of seed %s failed\n", seed.c_str());
         return 1;
@@ -167,9 +197,10 @@ int killTest(const Args& args, char* program) {
         if (k % 2 == 0) frame = changing[std::uniform_int_distribution<size_t>(0, changing.size() - 1)(random)] - 1;
         else frame = std::uniform_int_distribution<long long>(1, lastFrame)(random);
         frame = std::clamp(frame, 1LL, std::max(1LL, lastFrame - 1));
-        long delay = std::uniform_int_distribution<long>(0, 3000)(random);
+        // A write with its syncs takes milliseconds here: some kills land inside it, some after it.
+        long delay = std::uniform_int_distribution<long>(0, 20000)(random);
         std::string dir = makeTempDir("kill");
-        status = child({self, "play", "--seed", seed, "--steps", steps, "--data-dir", dir, "--kill-frame",
+        status = child({self, "play", "--rich", "1", "--seed", seed, "--steps", steps, "--data-dir", dir, "--kill-frame",
                         std::to_string(frame), "--kill-delay-us", std::to_string(delay)});
         if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
             std::fprintf(stderr, "kill %ld: frame %lld: the game was not killed (status %d); data in %s\n", k, frame,
@@ -208,9 +239,9 @@ int killTest(const Args& args, char* program) {
     }
     std::filesystem::remove_all(reference);
     std::fprintf(stderr,
-                 "kill: seed %s: %ld kills over %lld frames, %ld left a whole state (%ld the frame before, %ld the "
+                 "kill: seed %s: %ld kills over %lld frames (%zu of them wrote), %ld left a whole state (%ld the frame before, %ld the "
                  "killed frame's writes), 0 lost or half payments, %ld relaunches checked clean\n",
-                 seed.c_str(), args.kills, lastFrame, whole, atBefore, atAfter, whole);
+                 seed.c_str(), args.kills, lastFrame, changing.size(), whole, atBefore, atAfter, whole);
     return 0;
 }
 
@@ -219,11 +250,11 @@ int killTest(const Args& args, char* program) {
 int main(int argc, char** argv) {
     Args args;
     if (!parseArgs(argc, argv, args)) {
-        std::fprintf(stderr, "usage: skirmora_soak monkey|kill|play [--seconds S] [--steps N] [--seed N] [--data-dir DIR] [--run N]\n"
+        std::fprintf(stderr, "usage: skirmora_soak monkey|kill|play [--seconds S] [--steps N] [--seed N] [--data-dir DIR] [--run N] [--rich 1]\n"
                              "       [--kills N] [--play-steps N] [--kill-frame F] [--kill-delay-us D] [--record FILE]\n");
         return 2;
     }
     if (args.mode == "kill") return killTest(args, argv[0]);
     if (args.mode == "play" && args.monkey.steps < 0) args.monkey.steps = args.playSteps;
-    return play(args.monkey, args.runStage, argv[0], args.mode == "monkey");
+    return play(args.monkey, args, argv[0], args.mode == "monkey");
 }
