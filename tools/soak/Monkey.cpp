@@ -248,7 +248,7 @@ eng::Automation::Status Monkey::beforeFrame(std::string& error) {
         error = "soak: FAILED at step " + std::to_string(step_) + " (seed " + std::to_string(options_.seed) +
                 ", frame " + std::to_string(frame) + ", after " + lastAction_ + "): " + error +
                 "\nsoak: replay with: ./dev soak --replay " + std::to_string(options_.seed) + " " +
-                std::to_string(step_);
+                std::to_string(step_) + " (add --rich 1 if this play had it)";
         return Status::Failed;
     }
     bool outOfSteps = options_.steps >= 0 && step_ >= options_.steps;

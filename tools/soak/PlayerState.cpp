@@ -88,7 +88,9 @@ bool readMemoryState(PlayerState& out, std::string& error, std::string* runPhase
 
 bool readFileState(const std::string& databasePath, PlayerState& out, std::string& error) {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(databasePath.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    // Read-write, so that the journal a killed game left behind is rolled back first, as the game's
+    // next launch would; nothing here writes.
+    if (sqlite3_open_v2(databasePath.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         error = "cannot open " + databasePath + ": " + (db ? sqlite3_errmsg(db) : "no memory");
         sqlite3_close(db);
         return false;

@@ -20,5 +20,6 @@ struct PlayerState {
 // given, receives the phase of the run on screen ("" when no run is).
 bool readMemoryState(PlayerState& out, std::string& error, std::string* runPhase = nullptr);
 
-// The stored values. The file must pass "PRAGMA integrity_check"; false with the reason otherwise.
+// The stored values. The file must pass "PRAGMA integrity_check"; false with the reason otherwise. A
+// journal a killed game left is rolled back first, as the game's next open would.
 bool readFileState(const std::string& databasePath, PlayerState& out, std::string& error);
