@@ -178,7 +178,9 @@ void Monkey::chooseNext() {
     const eng::Size design = eng::Director::kDesignSize;
     eng::TouchDispatcher& touches = eng::Director::shared().touchDispatcher();
     double roll = uniform(0, 1);
-    if (roll < 0.55 && !buttons.empty()) {
+    // In play the one button is the pause: pressed at every other step no run would reach its end.
+    const double pressShare = phase_ == "playing" ? 0.03 : 0.55;
+    if (roll < pressShare && !buttons.empty()) {
         eng::Node* button = buttons[std::uniform_int_distribution<size_t>(0, buttons.size() - 1)(random_)];
         eng::Rect box = button->getWorldBoundingBox();
         eng::Vec2 at{box.midX(), box.midY()};
