@@ -5,12 +5,14 @@
 //   plus physics, meant to stay within 1 ms and 4 ms;
 // - the frame in which a field-wide blast breaks a wave of 18 bricks, and the next: within 8 ms;
 // - the frame in which a boss holding 1,000 stuck arrows dies: meant to stay within 8 ms;
+// - the draw traversal of the worst case's frame (median and 99th percentile);
 // - a whole 30 s run: within 1 s with a mid-game loadout and 2 s in the worst case, the process's
 //   peak memory within 150 MB.
 #include <benchmark/benchmark.h>
 
 #include "bench/support/RunBench.h"
 #include "engine/base/Random.h"
+#include "engine/render/RecordingRenderer.h"
 #include "game/bricks/Brick.h"
 #include "game/player/Arrow.h"
 #include "game/scene/GameLayer.h"
@@ -134,6 +136,30 @@ void BM_BossDiesHolding1000Arrows(benchmark::State& state) {
     state.counters["worst_ms"] = BenchRun::percentile(times, 1.0);
 }
 BENCHMARK(BM_BossDiesHolding1000Arrows)->Iterations(9)->Unit(benchmark::kMillisecond);
+
+// The draw traversal of the worst case's frame: every node of the field and the interface visited and
+// its quads recorded (headless draws nothing; a window hands these quads to SDL).
+void BM_DrawWorstFrame(benchmark::State& state) {
+    if (!startWorstCase()) {
+        state.SkipWithError("no seed gives a stage-3000 wave of 18 bricks");
+        return;
+    }
+    eng::RecordingRenderer renderer;
+    std::vector<double> times;
+    for (auto _ : state) {
+        state.PauseTiming();
+        eng::Director::shared().mainLoop(BenchRun::kDt);
+        renderer.clear();
+        state.ResumeTiming();
+        const double start = BenchRun::nowMs();
+        eng::Director::shared().drawScene(renderer);
+        times.push_back(BenchRun::nowMs() - start);
+    }
+    state.counters["median_ms"] = BenchRun::percentile(times, 0.5);
+    state.counters["p99_ms"] = BenchRun::percentile(times, 0.99);
+    state.counters["quads"] = static_cast<double>(renderer.quadCount());
+}
+BENCHMARK(BM_DrawWorstFrame)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 // From the scene's creation to the end of the run, headless at 1/60 s.
 void BM_WholeRun(benchmark::State& state) {

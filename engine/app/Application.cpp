@@ -42,11 +42,12 @@ Application& Application::shared() {
     return app;
 }
 
-int Application::run(int argc, const char* const* argv, AppInfo info, AppDelegate& delegate) {
+int Application::run(int argc, const char* const* argv, AppInfo info, AppDelegate& delegate,
+                     std::unique_ptr<Automation> automation) {
     AppInfo::install(std::move(info));
     const AppInfo& app = AppInfo::current();
     std::string error;
-    if (!parseCommandLine(argc, argv, options_, error, app.options)) {
+    if (!parseCommandLine(argc, argv, options_, error, app.options, automation != nullptr)) {
         log(LogLevel::Error, "%s", error.c_str());
         std::fputs(commandLineUsage(app).c_str(), stderr);
         return 2;
@@ -104,7 +105,7 @@ int Application::run(int argc, const char* const* argv, AppInfo info, AppDelegat
         HttpClient::shared().poll();
         SettingsStore::shared().flushIfDirty();
     });
-    int status = loop(delegate);
+    int status = loop(delegate, std::move(automation));
     status = finish(status);
     removeScratchDirectory();
     return status;
@@ -181,8 +182,8 @@ int Application::finish(int status) {
     return status;
 }
 
-int Application::loop(AppDelegate& delegate) {
-    std::unique_ptr<ScriptRunner> script;
+int Application::loop(AppDelegate& delegate, std::unique_ptr<Automation> script) {
+    ScriptRunner* scriptRunner = nullptr;     // set when --script gave one
     if (!options_.script.empty()) {
         std::string readError;
         auto text = FileUtils::shared().readText(options_.script, &readError);
@@ -198,7 +199,9 @@ int Application::loop(AppDelegate& delegate) {
             log(LogLevel::Error, "%s", error.c_str());
             return 2;
         }
-        script = std::make_unique<ScriptRunner>(std::move(commands), options_.script, options_.step);
+        auto runner = std::make_unique<ScriptRunner>(std::move(commands), options_.script, options_.step);
+        scriptRunner = runner.get();
+        script = std::move(runner);
     }
 
     WindowOptions windowOptions;
@@ -216,8 +219,8 @@ int Application::loop(AppDelegate& delegate) {
         }
     }
     Display* shown = display.get();
-    if (script) {
-        script->setScreenshotter([shown](const std::string& path, std::string& error) {
+    if (scriptRunner) {
+        scriptRunner->setScreenshotter([shown](const std::string& path, std::string& error) {
             return shown->screenshot(path, error);
         });
     }
@@ -254,15 +257,15 @@ int Application::loop(AppDelegate& delegate) {
         }
         if (script) {
             std::string error;
-            ScriptRunner::Status s = script->beforeFrame(error);
-            if (s == ScriptRunner::Status::Failed) {
+            Automation::Status s = script->beforeFrame(error);
+            if (s == Automation::Status::Failed) {
                 log(LogLevel::Error, "%s", error.c_str());
                 status = 1;
                 break;
             }
-            if (s == ScriptRunner::Status::Quit) break;
+            if (s == Automation::Status::Quit) break;
             // A script that runs out ends a headless run; a window stays open for the player.
-            if (s == ScriptRunner::Status::Finished) {
+            if (s == Automation::Status::Finished) {
                 script.reset();
                 if (options_.headless) break;
             }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/app/CommandLine.h"
+#include "engine/automation/Automation.h"
 
 namespace eng {
 
@@ -19,8 +20,10 @@ class Application {
 public:
     static Application& shared();
 
-    // `info` is installed (AppInfo::current) before anything else runs.
-    int run(int argc, const char* const* argv, AppInfo info, AppDelegate& delegate);
+    // `info` is installed (AppInfo::current) before anything else runs. An `automation` handed over
+    // plays the game as a script would (a headless run then needs no --script); --script overrides it.
+    int run(int argc, const char* const* argv, AppInfo info, AppDelegate& delegate,
+            std::unique_ptr<Automation> automation = nullptr);
 
     const AppOptions& options() const { return options_; }
 
@@ -32,7 +35,7 @@ public:
 private:
     Application();
     ~Application();
-    int loop(AppDelegate& delegate);
+    int loop(AppDelegate& delegate, std::unique_ptr<Automation> automation);
     int finish(int status);             // --dump and --record at the end
     bool applyReplayOptions(std::string& error);
     bool makeScratchDirectory(std::string& error);

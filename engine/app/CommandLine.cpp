@@ -57,7 +57,7 @@ const AppOption* findOption(const std::vector<AppOption>& options, std::string_v
 }  // namespace
 
 bool parseCommandLine(int argc, const char* const* argv, AppOptions& options, std::string& error,
-                      const std::vector<AppOption>& programOptions) {
+                      const std::vector<AppOption>& programOptions, bool automated) {
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         auto value = [&](std::string& out) {
@@ -95,8 +95,9 @@ bool parseCommandLine(int argc, const char* const* argv, AppOptions& options, st
             return false;
         }
     }
-    // A headless run ends with its script or its replay; without one it would spin for ever, unseen.
-    if (options.headless && options.script.empty() && options.replay.empty() && !options.help) {
+    // A headless run ends with its script, its replay or its automation; without one it would spin for
+    // ever, unseen.
+    if (options.headless && options.script.empty() && options.replay.empty() && !automated && !options.help) {
         error = "--headless needs --script FILE";
         return false;
     }

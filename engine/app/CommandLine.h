@@ -29,9 +29,10 @@ struct AppOptions {
 };
 
 // Fills `options` from the arguments, handing the values of `programOptions` to their parsers; false
-// with a message naming the bad argument.
+// with a message naming the bad argument. `automated`: the program plays itself, so a headless run
+// needs no --script.
 bool parseCommandLine(int argc, const char* const* argv, AppOptions& options, std::string& error,
-                      const std::vector<AppOption>& programOptions = {});
+                      const std::vector<AppOption>& programOptions = {}, bool automated = false);
 std::string commandLineUsage(const AppInfo& info);
 
 }  // namespace eng

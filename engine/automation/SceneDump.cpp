@@ -63,16 +63,16 @@ bool anyTextIs(const Node* node, const std::string& name) {
     return false;
 }
 
-void collectPressable(Node* node, const std::string& name, Node*& topmost) {
+void collectPressable(Node* node, std::vector<Node*>& out) {
     if (!node->isVisible()) return;     // an invisible node hides its subtree
     node->sortChildren();
     const auto& children = node->getChildren();
     size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) collectPressable(children[i], name, topmost);
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) collectPressable(children[i], out);
     NodeDescription d;
     node->describe(d);
-    if (d.isButton && d.enabled.value_or(true) && (d.picture == name || anyTextIs(node, name))) topmost = node;
-    for (; i < children.size(); ++i) collectPressable(children[i], name, topmost);
+    if (d.isButton && d.enabled.value_or(true)) out.push_back(node);
+    for (; i < children.size(); ++i) collectPressable(children[i], out);
 }
 
 }  // namespace
@@ -105,10 +105,20 @@ bool writeDumpFile(const std::string& path, std::string& error) {
     return false;
 }
 
+std::vector<Node*> pressableButtons(Node* root) {
+    std::vector<Node*> out;
+    if (root) collectPressable(root, out);
+    return out;
+}
+
 Node* findPressable(Node* root, const std::string& name) {
-    Node* topmost = nullptr;
-    if (root) collectPressable(root, name, topmost);
-    return topmost;
+    std::vector<Node*> buttons = pressableButtons(root);
+    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
+        NodeDescription d;
+        (*it)->describe(d);
+        if (d.picture == name || anyTextIs(*it, name)) return *it;
+    }
+    return nullptr;
 }
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -12,6 +13,9 @@ std::string dumpSceneJson(Node* root, const std::string& state);
 
 // Writes the dump of the running scene and StateDump's sections to `path`; false with a message naming it.
 bool writeDumpFile(const std::string& path, std::string& error);
+
+// Every visible, enabled button (anything `press` can press) in drawing order, the topmost last.
+std::vector<Node*> pressableButtons(Node* root);
 
 // The topmost visible, enabled button whose picture path or text is `name`; null if there is none.
 Node* findPressable(Node* root, const std::string& name);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/automation/Automation.h"
 #include "engine/automation/Script.h"
 #include "engine/base/Geometry.h"
 #include "engine/input/Controls.h"
@@ -14,17 +15,16 @@ namespace eng {
 // until one needs time to pass. Touches go through the director's touch dispatcher like the mouse,
 // keys through Controls like the keyboard (`key` presses and releases, `hold` keeps a key down).
 // `dump` writes the running scene's node tree and the sections registered with StateDump.
-class ScriptRunner {
+class ScriptRunner : public Automation {
 public:
-    enum class Status { Running, Finished, Quit, Failed };
     using Screenshotter = std::function<bool(const std::string& path, std::string& error)>;
 
     ScriptRunner(std::vector<ScriptCommand> commands, std::string fileName, float nominalStep);
 
     void setScreenshotter(Screenshotter screenshotter) { screenshotter_ = std::move(screenshotter); }
 
-    Status beforeFrame(std::string& error);     // error: "FILE line N: ..." when Failed
-    void afterFrame(float dt) { waitLeft_ -= dt; }
+    Status beforeFrame(std::string& error) override;     // error: "FILE line N: ..." when Failed
+    void afterFrame(float dt) override { waitLeft_ -= dt; }
 
 private:
     bool fail(const ScriptCommand& command, const std::string& problem, std::string& error);

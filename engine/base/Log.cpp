@@ -8,6 +8,7 @@ namespace eng {
 
 namespace {
 LogLevel threshold = LogLevel::Info;
+std::function<void(LogLevel, const std::string&)> observer;
 
 const char* levelName(LogLevel level) {
     switch (level) {
@@ -22,6 +23,8 @@ const char* levelName(LogLevel level) {
 
 void setLogThreshold(LogLevel level) { threshold = level; }
 
+void setLogObserver(std::function<void(LogLevel, const std::string&)> watcher) { observer = std::move(watcher); }
+
 void log(LogLevel level, const char* format, ...) {
     if (level < threshold) return;
     char buffer[2048];
@@ -30,6 +33,7 @@ void log(LogLevel level, const char* format, ...) {
     vsnprintf(buffer, sizeof buffer, format, args);
     va_end(args);
     fprintf(stderr, "[%s] %s\n", levelName(level), buffer);
+    if (observer) observer(level, buffer);
 }
 
 void logOnce(LogLevel level, const std::string& key, const std::string& message) {

@@ -259,9 +259,8 @@ void EndScreenLayer::onEnter() {
     eng::Node::onEnter();
     eng::Controls::shared().setSaveReplayHandler([] {
         std::string error;
-        const std::string path = eng::Application::shared().saveReplay(error);
-        if (path.empty()) eng::log(eng::LogLevel::Warning, "the replay was not saved: %s", error.c_str());
-        else eng::log(eng::LogLevel::Info, "replay saved to %s", path.c_str());
+        if (eng::Application::shared().saveReplay(error).empty())
+            eng::log(eng::LogLevel::Warning, "the replay was not saved: %s", error.c_str());
     });
 }
 
