@@ -30,6 +30,9 @@ constexpr const char* kFreezeKey = "tutoFreeze";
 constexpr uint8_t kDimOpacity = 127;
 constexpr float kFade = 0.33f;
 constexpr eng::Color4B kTextColor{UiStyle::lightPanel.r, UiStyle::lightPanel.g, UiStyle::lightPanel.b, 255};
+// A dark rim keeps the light texts legible over the bright parts of the screens beneath.
+constexpr eng::Color4B kTextRim{UiStyle::darkText.r, UiStyle::darkText.g, UiStyle::darkText.b, 255};
+constexpr float kTextRimWidth = 5;
 
 // The guided run's steps, by stage.
 constexpr int kBrickClearStage = 2;
@@ -135,6 +138,7 @@ void TutoManager::startStep(bool& isFlag, bool& nowFlag, const Overlay& look, en
         eng::Label* label = eng::Label::createWithTTF(text.text, UiStyle::font, 120);
         if (!label) continue;
         label->setTextColor(kTextColor);
+        label->enableOutline(kTextRim, kTextRimWidth);
         label->setPosition(text.position.at(visibleSize));
         label->setOpacity(0);
         label->runAction(eng::Sequence::create(eng::DelayTime::create(text.delay), eng::FadeTo::create(kFade, 255)));
@@ -243,6 +247,7 @@ void TutoManager::showCaption(bool& shown, const Caption& caption, eng::Node* ta
     if (eng::Label* label = eng::Label::createWithTTF(caption.text, UiStyle::font, caption.fontSize, 0,
                                                       eng::TextAlignment::Center)) {
         label->setTextColor(kTextColor);
+        label->enableOutline(kTextRim, kTextRimWidth);
         label->setOpacity(0);
         label->setPosition(centre);
         target->addChild(label, zOrder);
