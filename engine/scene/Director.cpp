@@ -75,6 +75,7 @@ void Director::mainLoop(float dt) {
     scheduler_.markFrameStart();
     actions_.markFrameStart();
     lastDt_ = dt;
+    uptime_ += dt;
 
     touches_.dispatchQueued(transition_.kind == Transition::None ? running_.get() : nullptr);
     if (!paused_) {

@@ -55,6 +55,7 @@ public:
 
     uint64_t frameCount() const { return frames_; }
     double totalTime() const { return totalTime_; }   // game time since start, seconds
+    double uptime() const { return uptime_; }         // time of every frame run, paused ones too
     float lastFrameTime() const { return lastDt_; }
 
     void end() { ended_ = true; }             // asks the application to quit
@@ -88,6 +89,7 @@ private:
     bool ended_ = false;
     uint64_t frames_ = 0;
     double totalTime_ = 0;
+    double uptime_ = 0;
     float lastDt_ = 0;
 };
 

@@ -1,21 +1,17 @@
 #include "platform/SoundManager.h"
 
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/Sequence.h"
+#include <deque>
+
 #include "engine/audio/Audio.h"
 #include "engine/platform/StateDump.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "userdata/UserDataDirector.h"
 
 namespace {
 
-// Effects started within the last window of the running scene. Every sentinel starts a new
-// generation: releases still pending from before it must not lower the fresh count, or more than four
-// effects could start in one window.
-int effectCnt = 0;
-unsigned effectGeneration = 0;
+// When the effects of the current window started, on the director's uptime, which runs on while the
+// director is paused: the pause screen's clicks must not find the slots held by a stopped clock.
+std::deque<double> effectStarts;
 std::string musicName;          // the last music started
 long long effectsPlayed = 0;
 
@@ -50,23 +46,15 @@ void SoundManager::stopBgm() {
 
 void SoundManager::effectSound(const std::string& name, bool loop) {
     if (name == kSentinel) {
-        effectCnt = 0;
-        ++effectGeneration;
+        effectStarts.clear();
         return;
     }
-    if (effectCnt >= kMaxEffectsInWindow || isSfxMuted()) return;
+    const double now = eng::Director::shared().uptime();
+    while (!effectStarts.empty() && now - effectStarts.front() >= kThrottleWindow) effectStarts.pop_front();
+    if (effectStarts.size() >= kMaxEffectsInWindow || isSfxMuted()) return;
     eng::Audio::shared().playEffect(name, loop, 1.0f, 0.0f, 1.0f);
     ++effectsPlayed;
-
-    // The release rides on the running scene, so it is lost if that scene goes; the next scene's
-    // sentinel makes up for it. Without a scene no frame runs, so nothing is counted.
-    eng::Scene* scene = eng::Director::shared().runningScene();
-    if (!scene) return;
-    ++effectCnt;
-    scene->runAction(eng::Sequence::create(eng::DelayTime::create(kThrottleWindow),
-                                           eng::CallFunc::create([generation = effectGeneration] {
-                                               if (generation == effectGeneration) --effectCnt;
-                                           })));
+    effectStarts.push_back(now);
 }
 
 void SoundManager::registerDumpSection() {

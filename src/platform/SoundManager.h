@@ -1,14 +1,15 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 // The game's only way to play sound. Honours the player's music and effect mute settings and starts
 // at most four effects within any 0.1 s of a scene. Names are asset paths such as "sound/click.wav".
 class SoundManager {
 public:
-    // Not a sound: playing it resets the throttle. Every scene plays it first thing, because the
-    // throttle's pending releases run on the previous scene and vanish with it.
+    // Not a sound: playing it resets the throttle. Every scene plays it first thing, so a new scene
+    // starts with all four slots free.
     static constexpr const char* kSentinel = "pelvaro";
-    static constexpr int kMaxEffectsInWindow = 4;
+    static constexpr size_t kMaxEffectsInWindow = 4;
     static constexpr float kThrottleWindow = 0.1f;
 
     static void playBgm(const std::string& name, bool loop);   // nothing while music is muted

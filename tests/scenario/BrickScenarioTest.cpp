@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/BarSweep.h"
 #include "support/GameProcess.h"
 #include "support/Loadout.h"
 #include "support/RunLaunch.h"
@@ -26,19 +27,6 @@ Loadout strongLoadout() {
     loadout.arrowLevel = 20;
     loadout.tripleArrow = true;
     return loadout;
-}
-
-// The bar jumps to another place every half second (a one-frame drag), so that weapons leave it at
-// angles; dumps may fall on any other frame.
-RunLaunch& sweeping(RunLaunch& launch, int lastFrame) {
-    const int stops[] = {250, 1000, 450, 800};
-    int from = 621, leg = 0;
-    for (int frame = kFirstPlayFrame; frame + 30 <= lastFrame; frame += 30, ++leg) {
-        const int to = stops[leg % 4];
-        launch.then(frame, "drag " + std::to_string(from) + " 360 " + std::to_string(to) + " 360 0.016", 1);
-        from = to;
-    }
-    return launch;
 }
 
 struct BrickState {

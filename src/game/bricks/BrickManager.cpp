@@ -27,6 +27,7 @@
 #include "game/weapons/WeaponManager.h"
 #include "game/weapons/effects/EffectManager.h"
 #include "tutorial/TutoManager.h"
+#include "ui/ingame/SituationUiLayer.h"
 #include "ui/ingame/UiManager.h"
 #include "userdata/UserDataDirector.h"
 
@@ -229,16 +230,27 @@ void BrickManager::nextStage() {
     GameDirector* director = GameDirector::getInstance();
     if (GameBackGroundManager* bg = director->getGameBackGroundMng()) bg->nextStage();
     if (EffectManager* effects = director->getEffectMng()) effects->zoomEffect(slide * kZoomShare);
-    // The boss, record and save-point banners belong to the in-game banner layer, which the run
-    // does not have yet; the record count above is what the end screens pay by.
+    if (isBossStage(nowStage)) {
+        if (SituationUiLayer* banners = situationLayer()) banners->showBossStage();
+    }
     stageTime = 0;
 }
 
-// A stage past the player's best counts as a new record (the end screens pay gems by them).
+// A stage past the player's best counts as a new record (the end screens pay gems by them); a tenth
+// one is also a new save point.
 void BrickManager::recordClearedStage() {
     const PlayerDataManager* player = UserDataDirector::getInstance()->getPlayerDataManager();
     if (!player || player->maxStage.getData() >= nowStage) return;
+    if (SituationUiLayer* banners = situationLayer()) {
+        if (isBossStage(nowStage)) banners->showNewSavePoint(nowStage);
+        banners->showNewRecord();
+    }
     GameData::getInstance()->newRecordCnt += 1;
+}
+
+SituationUiLayer* BrickManager::situationLayer() const {
+    UiManager* ui = GameDirector::getInstance()->getUiMng();
+    return ui ? ui->getSituationUiLayer() : nullptr;
 }
 
 void BrickManager::stageUp() {

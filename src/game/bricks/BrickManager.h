@@ -5,6 +5,8 @@
 #include "game/bricks/Brick.h"
 #include "game/scene/BaseManager.h"
 
+class SituationUiLayer;
+
 // The run's bricks: the wave of the current stage in play and a faint, smaller preview of the next
 // wave above it. When the last brick of the wave dies the stage is cleared: the preview slides into
 // play over the time the stage took (at most 1 s), a new preview appears and the stage number goes
@@ -47,6 +49,7 @@ private:
     bool checkNextLevel() const;
     void nextStage();
     void recordClearedStage();
+    SituationUiLayer* situationLayer() const;   // the banners, or null without an interface
     void stageUp();
     void moveFrontBricks(float duration);
     void addBrick(Brick* brick, bool stay);

@@ -45,6 +45,7 @@ const char* phaseName(GameScene::Phase phase) {
         case GameScene::Phase::Playing: return "playing";
         case GameScene::Phase::Over: return "over";
         case GameScene::Phase::Cleared: return "cleared";
+        case GameScene::Phase::Abandoned: return "abandoned";
     }
     return "ready";
 }
@@ -235,6 +236,14 @@ void GameScene::gameClear() {
     gameLayer->gameOver();
     uiLayer->gameOver(true);
     unscheduleUpdate();
+    setPhysicsStepping(false);
+}
+
+void GameScene::abandon() {
+    isPlaying = false;
+    phase = Phase::Abandoned;
+    unscheduleUpdate();
+    StaticUtils::stopSchesuleAllChild(this);
     setPhysicsStepping(false);
 }
 

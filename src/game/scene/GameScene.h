@@ -14,7 +14,7 @@ class UiLayer;
 // reaches it as a GuidedRun.
 class GameScene : public PhysicsContactListener, public GuidedRun {
 public:
-    enum class Phase { Ready, Playing, Over, Cleared };
+    enum class Phase { Ready, Playing, Over, Cleared, Abandoned };
     static constexpr float kRunSeconds = 30.0f;
     static constexpr float kStartDelay = 1.0f;
 
@@ -29,6 +29,9 @@ public:
     void gameStart();
     void gameOver();
     void gameClear();
+    // Leaving a run without an end (home from the pause screen): the clock, every timer and action
+    // under the scene and the physics stop for good, so the run can neither end nor pay on the way out.
+    void abandon();
 
     bool onTouchBegan(eng::Touch& touch);
     void onTouchMoved(eng::Touch& touch);

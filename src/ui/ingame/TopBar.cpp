@@ -11,6 +11,7 @@
 #include "engine/scene/Director.h"
 #include "platform/SoundManager.h"
 #include "ui/ingame/LeftTimeLabel.h"
+#include "ui/ingame/PauseLayer.h"
 #include "ui/ingame/StageProgressBar.h"
 #include "ui/style/UiStyle.h"
 
@@ -89,11 +90,15 @@ void TopBar::renewStage(int, int stage) {
 
 void TopBar::renewLeftTime(float leftTime) { leftTimeLabel->renewTimeLabel(leftTime); }
 
-// Pausing freezes the engine and the bodies. Until the pause screen exists, a second press resumes.
+// Pausing freezes the engine and the bodies; the pause screen remembers whether the bodies ran (a
+// tutorial lesson may have frozen them) so that resume restores the run as it was.
 void TopBar::onPauseBtn() {
     eng::Director& director = eng::Director::shared();
-    bool pausing = !director.isPaused();
-    if (pausing) director.pause(); else director.resume();
-    if (auto* scene = dynamic_cast<eng::PhysicsScene*>(getScene())) scene->world()->setAutoStep(!pausing);
+    if (director.isPaused() || !getParent()) return;
+    auto* scene = dynamic_cast<eng::PhysicsScene*>(getScene());
+    const bool wasStepping = scene && scene->world()->isAutoStep();
+    director.pause();
+    if (scene) scene->world()->setAutoStep(false);
     SoundManager::effectSound(UiStyle::clickSound);
+    if (PauseLayer* pause = PauseLayer::create(wasStepping)) getParent()->addChild(pause, kPauseZOrder);
 }

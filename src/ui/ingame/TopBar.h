@@ -13,6 +13,7 @@ class StageProgressBar;
 class TopBar : public eng::Node {
 public:
     static constexpr int kFinalStage = 5001;
+    static constexpr int kPauseZOrder = 333;
 
     static TopBar* create();
 

@@ -5,16 +5,25 @@
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/Sequence.h"
 #include "game/core/GameData.h"
+#include "ui/ingame/ClearLayer.h"
+#include "ui/ingame/ResultLayer.h"
+#include "ui/ingame/SituationUiLayer.h"
 #include "ui/ingame/TopBar.h"
 
 void UiManager::gameReady() {
     generateTopBar();
+    generateSituationLayer();
     if (topBar) topBar->renewStage(1, GameData::getInstance()->stageNum);
 }
 
 void UiManager::generateTopBar() {
     topBar = TopBar::create();
     if (topBar) target->addChild(topBar, 0);
+}
+
+void UiManager::generateSituationLayer() {
+    situationUiLayer = SituationUiLayer::create();
+    if (situationUiLayer) target->addChild(situationUiLayer, kSituationZOrder);
 }
 
 void UiManager::renewStageNum(int stage) {
@@ -26,9 +35,21 @@ void UiManager::renewTimeLabel(float leftTime) {
 }
 
 void UiManager::gameOver(bool isClear) {
-    (void)isClear;     // the result and clear screens come with the next screens
-    if (!topBar) return;
-    topBar->runAction(eng::Sequence::create(
-        eng::DelayTime::create(kSlideDelay),
-        eng::EaseExponentialInOut::create(eng::MoveBy::create(kSlideTime, {-visibleSize.width, 0}))));
+    if (isGameOver) return;
+    isGameOver = true;
+    if (topBar)
+        topBar->runAction(eng::Sequence::create(
+            eng::DelayTime::create(kSlideDelay),
+            eng::EaseExponentialInOut::create(eng::MoveBy::create(kSlideTime, {-visibleSize.width, 0}))));
+    if (isClear) generateClearLayer();
+    else generateResultLayer();
+}
+
+// The screens pay as they are built, in the frame the run ends.
+void UiManager::generateResultLayer() {
+    if (ResultLayer* layer = ResultLayer::create()) target->addChild(layer, kResultZOrder);
+}
+
+void UiManager::generateClearLayer() {
+    if (ClearLayer* layer = ClearLayer::create()) target->addChild(layer, kClearZOrder);
 }

@@ -1,14 +1,19 @@
 #pragma once
 #include "game/scene/BaseManager.h"
 
+class SituationUiLayer;
 class TopBar;
 
-// The in-game interface manager: builds the top bar (stage, ten-stage progress, clock) when the run
-// gets ready, passes it the stage and the time left, and slides it away when the run ends.
+// The in-game interface manager: builds the top bar (stage, ten-stage progress, clock) and the banner
+// layer when the run gets ready, passes the bar the stage and the time left, and when the run ends
+// slides the bar away and opens the result or the clear screen, which pays the run.
 class UiManager : public BaseManager {
 public:
     static constexpr float kSlideDelay = 1.0f;
     static constexpr float kSlideTime = 0.3f;
+    static constexpr int kSituationZOrder = 3;
+    static constexpr int kResultZOrder = 5;
+    static constexpr int kClearZOrder = 6;
 
     void initManager() override {}
     void endManager() override {}
@@ -16,15 +21,22 @@ public:
 
     void renewStageNum(int stage);
     void renewTimeLabel(float leftTime);
-    // The banners, the pause screen and the result and clear screens come with the next screens.
+    // The end of the run, once: a later call (from any path) builds no second screen and pays nothing.
     void gameOver(bool isClear);
     using BaseManager::gameOver;
 
     virtual TopBar* getTopBar() const { return topBar; }
     virtual void setTopBar(TopBar* bar) { topBar = bar; }
+    virtual SituationUiLayer* getSituationUiLayer() const { return situationUiLayer; }
+    virtual void setSituationUiLayer(SituationUiLayer* layer) { situationUiLayer = layer; }
 
 private:
     void generateTopBar();
+    void generateSituationLayer();
+    void generateResultLayer();
+    void generateClearLayer();
 
+    SituationUiLayer* situationUiLayer = nullptr;
     TopBar* topBar = nullptr;
+    bool isGameOver = false;
 };

@@ -71,6 +71,20 @@ TEST_F(DirectorTest, AStoppedMainLoopRunsNoFrames) {
     EXPECT_EQ(director.frameCount(), frames + 1);
 }
 
+TEST_F(DirectorTest, GameTimeStandsStillWhilePausedAndUptimeDoesNot) {
+    director.runWithScene(Scene::create());
+    director.mainLoop(0.25f);
+    const double game = director.totalTime(), up = director.uptime();
+    director.pause();
+    director.mainLoop(0.25f);
+    EXPECT_EQ(director.totalTime(), game);
+    EXPECT_DOUBLE_EQ(director.uptime(), up + 0.25);
+    director.resume();
+    director.mainLoop(0.25f);
+    EXPECT_DOUBLE_EQ(director.totalTime(), game + 0.25);
+    EXPECT_DOUBLE_EQ(director.uptime(), up + 0.5);
+}
+
 TEST_F(DirectorTest, VisibleSizeIsTheDesignSize) {
     EXPECT_EQ(director.visibleSize(), (Size{1242, 2208}));
     Scene* scene = Scene::create();

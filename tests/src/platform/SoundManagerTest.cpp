@@ -91,16 +91,24 @@ TEST_F(SoundManagerTest, TheSentinelResetsTheThrottleAndPlaysNothing) {
     EXPECT_EQ(effectsPlayed(), 5u);
 }
 
-TEST_F(SoundManagerTest, ASceneChangeLeavesTheThrottleFullUntilTheNextSentinel) {
+// The pause screen's buttons must sound after a burst of effects: the window passes on frames that
+// run while the director is paused, and on a new scene whose sentinel has not played yet.
+TEST_F(SoundManagerTest, TheWindowPassesWhileTheDirectorIsPausedAndAcrossASceneChange) {
     request(4);
-    eng::Director::shared().replaceScene(eng::Scene::create());
-    steps(30, 1.0f / 60);           // the old scene's releases went with it
+    eng::Director::shared().pause();
     request(1);
     EXPECT_EQ(effectsPlayed(), 4u);
-
-    SoundManager::effectSound(SoundManager::kSentinel, false);
+    steps(7, 1.0f / 60);
     request(1);
-    EXPECT_EQ(effectsPlayed(), 5u);
+    EXPECT_EQ(effectsPlayed(), 5u) << "a paused director still lets the window pass";
+    eng::Director::shared().resume();
+
+    request(3);
+    ASSERT_EQ(effectsPlayed(), 8u);
+    eng::Director::shared().replaceScene(eng::Scene::create());
+    steps(7, 1.0f / 60);
+    request(1);
+    EXPECT_EQ(effectsPlayed(), 9u);
 }
 
 TEST_F(SoundManagerTest, ReleasesFromBeforeASentinelDoNotOpenRoomInTheNewWindow) {

@@ -1,50 +1,20 @@
 #include <gtest/gtest.h>
 
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/SettingsStore.h"
 #include "engine/scene/Director.h"
 #include "game/bricks/BrickManager.h"
 #include "game/bricks/SolarSystemBrick.h"
 #include "game/core/GameData.h"
 #include "game/scene/GameDirector.h"
 #include "game/scene/GameScene.h"
+#include "support/RunSceneFixture.h"
 #include "ui/ingame/TopBar.h"
 #include "ui/ingame/UiManager.h"
-#include "support/TempDir.h"
-#include "tutorial/TutoManager.h"
 #include "userdata/UserDataDirector.h"
 
 namespace {
 
-// A real run in a real game scene, with the player data in a fresh directory; frames by hand.
-class GameSceneTest : public ::testing::Test {
+class GameSceneTest : public RunSceneFixture {
 protected:
-    static constexpr float kFrame = 1 / 60.0f;
-
-    void SetUp() override {
-        ASSERT_FALSE(dataDir.path().empty());
-        eng::FileUtils::shared().setAssetRoot(SKIRMORA_BUILD_DIR "/assets");
-        eng::FileUtils::shared().setWritablePath(dataDir.path());
-        eng::SettingsStore::shared().reload();
-        ASSERT_TRUE(UserDataDirector::getInstance()->init());
-        TutoManager::getInstance()->setIsFirstGame(true);
-        eng::Director::shared().reset();
-    }
-    void TearDown() override {
-        eng::Director::shared().reset();
-        eng::SettingsStore::shared().flush();
-        eng::FileUtils::shared().setAssetRoot("");
-    }
-
-    GameScene* startRun(int stage) {
-        GameData::getInstance()->stageNum = stage;
-        eng::Director::shared().runWithScene(GameScene::createScene());
-        frames(1);
-        return GameScene::running();
-    }
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) eng::Director::shared().mainLoop(kFrame);
-    }
     static SolarSystemBrick* finalBoss() {
         for (Brick* brick : GameDirector::getInstance()->getBrickMng()->getNowBrickVec())
             if (auto* boss = dynamic_cast<SolarSystemBrick*>(brick)) return boss;
@@ -57,8 +27,6 @@ protected:
             boss->checkDie();
         }
     }
-
-    TempDir dataDir;
 };
 
 TEST_F(GameSceneTest, TheClockStartsOneSecondAfterTheSceneAndEndsTheRunAtZero) {
