@@ -83,7 +83,8 @@ void playAndKill(MenuScenario& game, const std::string& body, const std::string&
 // A new player's first launch, from an empty data directory: the upgrade overlay with only the
 // upgrade possible, the upgrade at its price, the start overlay, the stage-select overlay over the
 // pop-up with its X disabled, the guided run (captions at stages 2, 3 and 4, the bar fixed until
-// stage 3, arrows from stage 4) and the flag that ends it; a second launch shows none of it.
+// stage 3, arrows from stage 4), the flag that ends it, the result screen and the menu without
+// guidance; a second launch shows none of it.
 TEST(TutorialScenario, ANewPlayerIsLedThroughTheMenuStepsAndTheGuidedRunOnce) {
     MenuScenario game(MenuScenario::Player::New);
     std::string body = "dump " + game.file("upgrade.json") + "\nwait 1\n" + shot("tuto_upgrade.png") +
@@ -103,6 +104,9 @@ TEST(TutorialScenario, ANewPlayerIsLedThroughTheMenuStepsAndTheGuidedRunOnce) {
         if (i == 38) body += shot("tuto_caption_rebound.png");
         if (i == 68) body += shot("tuto_caption_play_seconds.png");
     }
+    // The result screen, its menu button, the knife the run unlocked revealed, and the menu.
+    body += "wait 3\ndump " + game.file("result.json") + "\npress texture/gamescene/ui/result/upgradebtn.png\nwait 3\n" +
+            "press texture/share/btn/okbtn.png\nwait 1\ndump " + game.file("menu.json") + "\n";
     GameRun run = game.play(body + "quit\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(assetProblems(run.err).empty()) << run.err;
@@ -162,6 +166,12 @@ TEST(TutorialScenario, ANewPlayerIsLedThroughTheMenuStepsAndTheGuidedRunOnce) {
     EXPECT_GT(dump["state"]["run"]["arrows"].Size(), 0u) << "arrows from stage 4";
     EXPECT_NE(dump["state"]["run"]["barX"].GetDouble(), 621.0);
     EXPECT_EQ(game.guidanceFlags(), "true true true true");
+    dump = readDump(game.file("result.json"));
+    ASSERT_TRUE(dump["state"].HasMember("endScreen"));
+    EXPECT_STREQ(dump["state"]["endScreen"]["screen"].GetString(), "result");
+    dump = readDump(game.file("menu.json"));
+    EXPECT_STREQ(dump["state"]["menu"]["open"].GetString(), "menu");
+    EXPECT_EQ(onScreen(dump), "none");
 
     // The second launch: no overlay, and a run with arrows and bar from the start.
     run = game.play("dump " + game.file("second.json") + "\npress " + kMenuStart + "\nwait 1\npress " + kPopUpStart +
