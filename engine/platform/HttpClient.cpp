@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
+
 #include "engine/base/Log.h"
 #include "engine/platform/AppInfo.h"
 
@@ -9,7 +11,7 @@ namespace eng {
 
 struct HttpClient::Transfer {
     uint64_t id = 0;
-    std::string url;
+    std::string label;                  // what the log names: label and host, never the whole address
     Callback callback;
     CURL* easy = nullptr;
     std::vector<uint8_t> body;
@@ -59,16 +61,41 @@ void HttpClient::setTimeouts(long connectMs, long totalMs) {
     totalMs_ = totalMs;
 }
 
-uint64_t HttpClient::get(const std::string& url, Callback callback) {
+std::string HttpClient::percentEncode(const std::string& text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 0x0F];
+        }
+    }
+    return out;
+}
+
+std::string HttpClient::hostOf(const std::string& url) {
+    size_t start = url.find("://");
+    if (start == std::string::npos) return "";
+    start += 3;
+    size_t end = url.find_first_of("/?#", start);
+    std::string authority = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    size_t at = authority.rfind('@');                  // user and password stay out of the log
+    return at == std::string::npos ? authority : authority.substr(at + 1);
+}
+
+uint64_t HttpClient::get(const std::string& url, Callback callback, const std::string& label) {
     auto transfer = std::make_unique<Transfer>();
     transfer->id = nextId_++;
-    transfer->url = url;
+    transfer->label = label + " to " + (hostOf(url).empty() ? "an unusable address" : hostOf(url));
     transfer->callback = std::move(callback);
     uint64_t id = transfer->id;
 
     CURL* easy = multi_ ? curl_easy_init() : nullptr;
     if (!easy) {
-        log(LogLevel::Warning, "http: GET %s cannot start", url.c_str());
+        log(LogLevel::Warning, "http: %s cannot start", transfer->label.c_str());
         transfer->done = true;          // delivered as a failure by the next poll
         transfers_.emplace(id, std::move(transfer));
         return id;
@@ -142,7 +169,7 @@ void HttpClient::perform() {
                 if (result == CURLE_WRITE_ERROR || result == CURLE_FILESIZE_EXCEEDED) {
                     reason = "the body is larger than " + std::to_string(kMaxBodySize) + " bytes";
                 }
-                log(LogLevel::Info, "http: GET %s failed: %s", transfer->url.c_str(), reason.c_str());
+                log(LogLevel::Info, "http: %s failed: %s", transfer->label.c_str(), reason.c_str());
             }
             finish(*transfer, success);
         }

@@ -21,8 +21,14 @@ public:
     static HttpClient& shared();
 
     // success = transfer complete and status 2xx; the body is empty on failure. Returns a request id
-    // (never 0); a request that cannot even start fails in the next poll().
-    uint64_t get(const std::string& url, Callback callback);
+    // (never 0); a request that cannot even start fails in the next poll(). A failure is logged with
+    // the label and the address's host only: paths and queries may carry identifiers.
+    uint64_t get(const std::string& url, Callback callback, const std::string& label = "request");
+    // `text` with every byte but the unreserved ones (letters, digits, "-._~") written as %XX: safe
+    // as one path segment or one query value, and read back by the server exactly as given.
+    static std::string percentEncode(const std::string& text);
+    // The host of an address ("" when there is none): what the log may show of it.
+    static std::string hostOf(const std::string& url);
     void cancel(uint64_t id);           // its callback never runs (an owner that goes away cancels)
     void poll();                        // the frame loop calls this once per frame
     size_t pendingCount() const;        // requests whose callback has not run yet

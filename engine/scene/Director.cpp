@@ -124,6 +124,8 @@ void Director::reset() {
     paused_ = false;
     loopRunning_ = true;
     ended_ = false;
+    frames_ = 0;
+    totalTime_ = 0;
     drawHook_ = nullptr;
     AutoreleasePool::shared().drain();
 }

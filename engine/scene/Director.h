@@ -60,7 +60,7 @@ public:
 
     void end() { ended_ = true; }             // asks the application to quit
     bool hasEnded() const { return ended_; }
-    void reset();                             // drops every scene and pending work (tests)
+    void reset();                             // drops every scene and pending work, clocks to 0 (tests)
 
 private:
     struct Transition {

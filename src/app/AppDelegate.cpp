@@ -2,6 +2,13 @@
 
 #include "app/AppSceneFlow.h"
 #include "app/LaunchOptions.h"
+#include "app/SplashLayer.h"
+#include "modules/crossmarketing/CrossMarketing.h"
+#include "modules/userprivacy/UserPrivacySettings.h"
+#include "platform/CrossPromotion.h"
+#include "platform/PrivacySettings.h"
+#include "platform/StartupSplash.h"
+#include "platform/host/DesktopHost.h"
 #include "engine/app/Application.h"
 #include "engine/base/Log.h"
 #include "engine/platform/SettingsStore.h"
@@ -39,6 +46,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
         eng::log(eng::LogLevel::Error, "%s", error.c_str());
         return false;
     }
+    // Links open in the user's browser only when there is a window to come back to.
+    DesktopHost::setOpensLinks(!eng::Application::shared().options().headless);
     // The run record first: the dump's sections follow the order their owners came up in.
     GameData* gameData = GameData::getInstance();
     if (!UserDataDirector::getInstance()->init()) return false;
@@ -52,6 +61,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     static AppSceneFlow sceneFlow;
     SceneFlow::bind(&sceneFlow);
+    bindModules();
 
     if (const std::optional<int> runStage = LaunchOptions::shared().runStage) {
         // A run chosen on the command line: no menu, no guided first run (set in memory only, so the
@@ -65,6 +75,19 @@ bool AppDelegate::applicationDidFinishLaunching() {
     }
     eng::Director::shared().runWithScene(MenuScene::createScene());
     return true;
+}
+
+void AppDelegate::bindModules() {
+    static UserPrivacySettings privacySettings;
+    PrivacySettings::bind(&privacySettings);
+    CrossPromotion::bindLogin([] { CrossMarketing::loginCrossmarketing(); });
+    StartupSplash::bind([](std::function<void()> handOver) -> eng::Node* {
+        SplashLayer* splash = SplashLayer::create();
+        if (!splash) return nullptr;
+        splash->setCleanCallBack(std::move(handOver));
+        splash->startCountdown();
+        return splash;
+    });
 }
 
 void AppDelegate::applicationDidEnterBackground() {

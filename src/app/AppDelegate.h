@@ -13,4 +13,8 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+
+    // The common layer's seams bound to the modules and the splash: the settings screen's privacy
+    // button, the menu's cross-promotion login, the splash of the first menu.
+    static void bindModules();
 };

@@ -306,13 +306,14 @@ int runAndKillAfter(MenuScenario& game, const std::string& script, int delayMs) 
     const std::string path = game.file("killed.txt");
     std::ofstream(path) << MenuScenario::prelude() << script;
     const std::string data = game.data.path();
+    const std::string config = writeOfflineConfig(game.work);
     const pid_t pid = fork();
     if (pid == 0) {
         const int devNull = open("/dev/null", O_WRONLY);
         dup2(devNull, 1);
         dup2(devNull, 2);
-        execl(SKIRMORA_BINARY, SKIRMORA_BINARY, "--headless", "--data-dir", data.c_str(), "--script", path.c_str(),
-              static_cast<char*>(nullptr));
+        execl(SKIRMORA_BINARY, SKIRMORA_BINARY, "--headless", "--data-dir", data.c_str(), "--config", config.c_str(),
+              "--script", path.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     usleep(static_cast<useconds_t>(delayMs) * 1000);

@@ -60,13 +60,14 @@ void playAndKill(MenuScenario& game, const std::string& body, const std::string&
     const std::string script = game.file("killed-script.txt");
     std::ofstream(script) << MenuScenario::prelude() << body << "dump " << marker << "\nwait 100000\n";
     std::filesystem::remove(marker);
+    const std::string config = writeOfflineConfig(game.work);
     const pid_t pid = fork();
     if (pid == 0) {
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, 1);
         dup2(null, 2);
-        execl(SKIRMORA_BINARY, SKIRMORA_BINARY, "--headless", "--data-dir", game.data.path().c_str(), "--script",
-              script.c_str(), static_cast<char*>(nullptr));
+        execl(SKIRMORA_BINARY, SKIRMORA_BINARY, "--headless", "--data-dir", game.data.path().c_str(), "--config",
+              config.c_str(), "--script", script.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     ASSERT_GT(pid, 0);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/LoopbackHttpServer.h"
 #include "support/TempDir.h"
 
 // One run of the real game binary with its output captured.
@@ -82,4 +83,14 @@ inline std::vector<std::string> assetProblems(const std::string& log) {
 inline std::string writeTextFile(const TempDir& dir, const std::string& name, const std::string& text) {
     std::ofstream(dir.file(name), std::ios::binary) << text;
     return dir.file(name);
+}
+
+// A --config file for scenarios that are not about the network: the maker's servers on a loopback
+// port that refuses at once, and a country that needs no consent, so no launch waits for a time-out
+// and the splash hands over in the frame after its 6 s plus its 1 s.
+inline std::string writeOfflineConfig(const TempDir& dir) {
+    const std::string base = "http://127.0.0.1:" + std::to_string(LoopbackHttpServer::closedPort());
+    return writeTextFile(dir, "offline.conf",
+                         "policy_url = " + base + "/v3/privacyPolicy/\npolicy_url_dev = " + base +
+                             "/v3/privacyPolicy/\nlog_server_url = " + base + "\nhost_country_code = US\n");
 }

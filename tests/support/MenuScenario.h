@@ -43,14 +43,17 @@ public:
         return flags;
     }
 
-    // Script lines that wait until the menu scene is built and takes touches.
-    static std::string prelude() { return "frames 2\n"; }
+    // Script lines that wait until the menu scene is built and takes touches: past the splash (6 s,
+    // the consent step decided at once offline, the hand-over 1 s later).
+    static std::string prelude() { return "wait 7.5\nframes 2\n"; }
 
     // Runs the game headless on this player's data with the prelude and then `body`.
     GameRun play(const std::string& body, std::vector<std::string> env = {}) {
         const std::string script = work.file("script-" + std::to_string(++runs) + ".txt");
         std::ofstream(script) << prelude() << body;
-        return runGameBinary({"--headless", "--data-dir", data.path(), "--script", script}, work, std::move(env));
+        return runGameBinary({"--headless", "--data-dir", data.path(), "--config", writeOfflineConfig(work), "--script",
+                              script},
+                             work, std::move(env));
     }
     // Creates the database as the first launch does, so a test can preset values in it.
     void firstLaunch() {

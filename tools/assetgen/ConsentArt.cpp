@@ -106,7 +106,7 @@ void cmNavigater(Canvas& c, int, int, int) {
 constexpr PictureRow kRows[] = {
     PIC(UP "pop_box_round.png", 1040, 44, upperCap, kPrivacyBoxRound),
     PIC(UP "pop_box_mid.png", 1040, 1, middlePiece, kPrivacyBoxMid),
-    PIC(UP "pop_scrollbox_round.png", 943, 30, upperCap, kPrivacyScrollBoxRound),
+    PIC(UP "pop_scrollbox_round.png", 943, 15, upperCap, kPrivacyScrollBoxRound),
     PIC(UP "pop_scrollbox_mid.png", 943, 1, middlePiece, kPrivacyScrollBoxMid),
     PIC(UP "pop_scroll_round.png", 43, 22, upperCap, kPrivacyScrollRound),
     PIC(UP "pop_scroll_mid.png", 43, 1, middlePiece, kPrivacyScrollMid),

@@ -3,6 +3,16 @@
 #include "platform/GameSettings.h"
 #include "platform/host/Communicator.h"
 
+GSCommunicator* GSCommunicator::getInstance() {
+    static GSCommunicator instance;
+    return &instance;
+}
+
+void GSCommunicator::setAchievements(std::vector<AchievementPopupData> list, std::vector<std::string> ids) {
+    achievementList = std::move(list);
+    achievementIds = std::move(ids);
+}
+
 void GSCommunicator::reconnect() { Communicator::callAndroidStaticFunc("/GSCommunicator", "reconnect", "()V"); }
 
 void GSCommunicator::openLeaderboard() {

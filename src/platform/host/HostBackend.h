@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -19,6 +20,13 @@ public:
                                    const std::string& signature, const std::vector<HostArg>& args) = 0;
     virtual bool callBool(const std::string& classPath, const std::string& method,
                           const std::string& signature, const std::vector<HostArg>& args) = 0;
+    // callString, but nothing when the host lacks the class or the method, for callers whose fallback
+    // differs from an empty answer.
+    virtual std::optional<std::string> callStringIfFound(const std::string& classPath, const std::string& method,
+                                                         const std::string& signature,
+                                                         const std::vector<HostArg>& args) {
+        return callString(classPath, method, signature, args);
+    }
 
     // The back end every host class calls through; the desktop host until another is installed.
     static HostBackend& shared();

@@ -15,6 +15,7 @@
 #include "data/LevelDataUtil.h"
 #include "game/core/GameData.h"
 #include "platform/CrossPromotion.h"
+#include "platform/StartupSplash.h"
 #include "platform/SoundManager.h"
 #include "platform/host/AnalyticsCommunicator.h"
 #include "platform/host/DeviceCommunicator.h"
@@ -74,7 +75,12 @@ MenuScene* MenuScene::create() {
 
 void MenuScene::initSplash() {
     // The splash hands over to init when it ends; without a splash layer the menu builds at once.
-    init();
+    eng::Node* splash = StartupSplash::create([this] { init(); });
+    if (!splash) {
+        init();
+        return;
+    }
+    addChild(splash, kSplashZOrder);
 }
 
 bool MenuScene::init() {

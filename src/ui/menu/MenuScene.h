@@ -21,6 +21,7 @@ class StoreLayer;
 class MenuScene : public eng::Layer {
 public:
     static constexpr int kPopUpZOrder = 4321;
+    static constexpr int kSplashZOrder = 100000;   // above everything the menu builds under it
 
     static eng::Scene* createScene();   // a plain scene holding one MenuScene
     static MenuScene* create();         // autoreleased; builds at once unless the splash shows first

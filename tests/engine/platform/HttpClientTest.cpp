@@ -335,3 +335,38 @@ TEST_F(HttpClientTest, TlsCertificatesAndHostNamesAreVerified) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HttpClientTest, AFailureIsLoggedWithItsLabelAndHostButNeverItsPathOrQuery) {
+    std::string refused = "http://127.0.0.1:" + std::to_string(LoopbackHttpServer::closedPort());
+    testing::internal::CaptureStderr();
+    client.get(refused + "/v3/l/12345678/i/android/FR/secret-device-id?referrer=secret-ref",
+               [](bool, const std::vector<uint8_t>&) {}, "InstallLogging");
+    client.get("http://user:password@/path-only", [](bool, const std::vector<uint8_t>&) {}, "Odd");
+    runUntilIdle();
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("InstallLogging to 127.0.0.1:"), std::string::npos) << log;
+    EXPECT_EQ(log.find("secret"), std::string::npos) << log;
+    EXPECT_EQ(log.find("password"), std::string::npos) << log;
+}
+
+TEST(HttpClientHostTest, TheHostIsTheAuthorityWithoutUserInformation) {
+    EXPECT_EQ(eng::HttpClient::hostOf("https://log.example:8443/v3/l/x?y=z"), "log.example:8443");
+    EXPECT_EQ(eng::HttpClient::hostOf("http://me:pw@host.example?q"), "host.example");
+    EXPECT_EQ(eng::HttpClient::hostOf("http://host.example#f"), "host.example");
+    EXPECT_EQ(eng::HttpClient::hostOf("no scheme/path"), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HttpClientEncodingTest, OnlyUnreservedBytesStayAsTheyAre) {
+    EXPECT_EQ(eng::HttpClient::percentEncode("AZaz09-._~"), "AZaz09-._~");
+    EXPECT_EQ(eng::HttpClient::percentEncode("utm_source=a&b c/d?e#f%"), "utm_source%3Da%26b%20c%2Fd%3Fe%23f%25");
+    EXPECT_EQ(eng::HttpClient::percentEncode("caf\xC3\xA9"), "caf%C3%A9");
+    EXPECT_EQ(eng::HttpClient::percentEncode(std::string("\0\n", 2)), "%00%0A");
+}
+
+}  // namespace

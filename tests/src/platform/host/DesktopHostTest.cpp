@@ -113,3 +113,62 @@ TEST_F(DesktopHostTest, AnUnwritableDirectoryLosesOnlyThoseLines) {
 }
 
 }  // namespace
+
+namespace {
+
+class DesktopHostAnswerTest : public DesktopHostTest {};
+
+TEST_F(DesktopHostAnswerTest, AnswersComeFromTheSettingsFileAndTheDeviceIdentifierIsKeptButNeverLogged) {
+    std::ofstream(dir.file("answers.conf")) << "host_country_code = FR\nhost_adid_allowed = false\n"
+                                               "host_install_referrer = utm_source=x%20y\n";
+    ASSERT_TRUE(GameSettings::load(dir.file("answers.conf")));
+    HostBackend& host = HostBackend::shared();
+    const char* up = "com/tarvolk/userprivacy/UserPrivacy";
+    const char* cm = "com/tarvolk/crossmarketing/CrossMarketing";
+    EXPECT_EQ(host.callString(up, "getCountryCode", "()Ljava/lang/String;", {}), "FR");
+    EXPECT_EQ(host.callString(cm, "getCountryCode", "()Ljava/lang/String;", {}), "FR");
+    EXPECT_FALSE(host.callBool(up, "isAdid", "()Z", {}));
+    EXPECT_EQ(host.callString(cm, "getReferrerData", "()Ljava/lang/String;", {}), "utm_source=x%20y");
+    host.callVoid(up, "openSettingView", "()V", {});
+
+    std::string id = host.callString(cm, "getDeviceUniqueID", "()Ljava/lang/String;", {});
+    EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+    EXPECT_EQ(host.callString(cm, "getDeviceUniqueID", "()Ljava/lang/String;", {}), id) << "made once, then kept";
+    std::ifstream kept(dir.file(DesktopHost::kDeviceIdName));
+    std::string stored((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(stored, id);
+
+    // A damaged file is replaced by a fresh identifier.
+    std::ofstream(dir.file(DesktopHost::kDeviceIdName)) << "not an id";
+    std::string fresh = DesktopHost::deviceIdentifier();
+    EXPECT_NE(fresh, id);
+    EXPECT_EQ(fresh.size(), 36u);
+
+    std::vector<rapidjson::Document> log = calls();
+    ASSERT_EQ(log.size(), 7u);
+    EXPECT_STREQ(log[4]["method"].GetString(), "openSettingView");
+    std::ifstream raw(dir.file(DesktopHost::kLogName));
+    std::string text((std::istreambuf_iterator<char>(raw)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find(id), std::string::npos) << "the device identifier must never reach the log";
+    GameSettings::load();
+}
+
+TEST(DesktopHostLinkTest, OnlyHttpAndHttpsAddressesWithoutSpacesOrControlsAreOpened) {
+    struct Case {
+        const char* link;
+        bool opens;
+    } cases[] = {
+        {"https://store.tarvolk.example/apps/skirmora", true},
+        {"HTTP://example.com/a?b=c&d=e", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"https://", false},
+        {"https://example.com/a b", false},
+        {"https://example.com/\n--help", false},
+        {"--help", false},
+        {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DesktopHost::isOpenableLink(c.link), c.opens) << c.link;
+}
+
+}  // namespace
