@@ -1,7 +1,9 @@
 // A run's costs on this machine, headless and without drawing:
-// - a frame of the worst case a player can reach (100 weapons in flight, both power passives, triple
-//   and big arrows at 12 a second, a stage-3000 wave of 18 bricks): median and 99th percentile, meant
-//   to stay within 1 ms at the median;
+// - a frame of the worst case a player can reach (every kind at its most copies, 54 shurikens and 46
+//   knives, both power passives, triple and big arrows at 12 a second, a stage-2000 wave of 18
+//   bricks), also at a boss stage and with the shurikens alone: median and 99th percentile of update
+//   plus physics, meant to stay within 1 ms and 4 ms;
+// - the frame in which a field-wide blast breaks a wave of 18 bricks, and the next: within 8 ms;
 // - the frame in which a boss holding 1,000 stuck arrows dies: meant to stay within 8 ms;
 // - a whole 30 s run: within 1 s with a mid-game loadout and 2 s in the worst case, the process's
 //   peak memory within 150 MB.
@@ -13,16 +15,18 @@
 #include "game/player/Arrow.h"
 #include "game/scene/GameLayer.h"
 #include "game/weapons/Weapon.h"
+#include "game/weapons/effects/AttackManager.h"
 
 namespace {
 
 constexpr int kWaveOf18 = 18;
+constexpr int kWorstStage = 2000;
 
 // The worst case with a wave of 18 bricks in play, every weapon thrown.
-bool startWorstCase() {
+bool startWorstCase(int lastType = 21) {
     for (uint32_t seed = 1; seed < 200; ++seed) {
         eng::Random::shared().seed(seed);
-        BenchRun::start(RunLoadout::worstCase(), 3000);
+        BenchRun::start(RunLoadout::worstCase(lastType), kWorstStage);
         if (BenchRun::bricks()->getNowBrickVec().size() == kWaveOf18) {
             BenchRun::frames(60 + 120);     // the 1 s start, then 100 throws at 0.015 s
             return true;
@@ -31,9 +35,22 @@ bool startWorstCase() {
     return false;
 }
 
+// The same loadout at a boss stage: the wave before it is broken at once.
+bool startWorstBoss() {
+    eng::Random::shared().seed(1);
+    BenchRun::start(RunLoadout::worstCase(), kWorstStage + 9);
+    BenchRun::frames(61);
+    for (Brick* brick : BenchRun::bricks()->getNowBrickVec()) brick->setHp(0);
+    BenchRun::frames(120);
+    return BenchRun::bricks()->getNowBrickVec().size() == 1 && BenchRun::bricks()->getNowBrickVec()[0]->getIsBoss();
+}
+
+// Arg 0: the real mix at a wave of 18; 1: the same at a boss stage; 2: the shurikens alone.
 void BM_RunFrameWorstCase(benchmark::State& state) {
-    if (!startWorstCase()) {
-        state.SkipWithError("no seed gives a stage-3000 wave of 18 bricks");
+    const int variant = static_cast<int>(state.range(0));
+    const bool ready = variant == 1 ? startWorstBoss() : startWorstCase(variant == 2 ? 10 : 21);
+    if (!ready) {
+        state.SkipWithError("the worst case did not start as meant");
         return;
     }
     std::vector<double> times;
@@ -51,8 +68,38 @@ void BM_RunFrameWorstCase(benchmark::State& state) {
     state.counters["weapons_in_play"] = inPlay;
     state.counters["phase_playing"] = BenchRun::scene()->getPhase() == GameScene::Phase::Playing;
 }
-// Ten seconds of play.
-BENCHMARK(BM_RunFrameWorstCase)->Iterations(600)->Unit(benchmark::kMillisecond);
+// Ten seconds of play each.
+BENCHMARK(BM_RunFrameWorstCase)->Arg(0)->Arg(1)->Arg(2)->ArgName("variant")->Iterations(600)->Unit(benchmark::kMillisecond);
+
+// The worst case's wave of 18; timed: the frame in which one field-wide blast (made during the
+// frame's update, as the weapons make theirs) breaks every brick, and the frame of their deaths.
+void BM_FieldBlastBreaks18Bricks(benchmark::State& state) {
+    std::vector<double> times;
+    double broken = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!startWorstCase()) {
+            state.SkipWithError("no wave of 18");
+            return;
+        }
+        std::vector<eng::RefPtr<Brick>> wave;
+        for (Brick* brick : BenchRun::bricks()->getNowBrickVec()) wave.emplace_back(brick);
+        BenchRun::scene()->getGameLayer()->scheduleOnce(
+            [](float) { GameDirector::getInstance()->getAttackMng()->circleRangeAtk(1e30f, {621, 1104}, 3000, 0); }, 0,
+            "BenchFieldBlast");
+        state.ResumeTiming();
+        const double start = BenchRun::nowMs();
+        eng::Director::shared().mainLoop(BenchRun::kDt);
+        eng::Director::shared().mainLoop(BenchRun::kDt);
+        times.push_back(BenchRun::nowMs() - start);
+        broken = 0;
+        for (const eng::RefPtr<Brick>& brick : wave) broken += brick->getParent() == nullptr || brick->checkDie();
+    }
+    state.counters["two_frames_ms"] = BenchRun::percentile(times, 1.0);
+    state.counters["median_ms"] = BenchRun::percentile(times, 0.5);
+    state.counters["broken"] = broken;
+}
+BENCHMARK(BM_FieldBlastBreaks18Bricks)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // A boss in play with 1,000 arrows buried in it; timed: the blow that kills it and the frame that follows.
 void BM_BossDiesHolding1000Arrows(benchmark::State& state) {

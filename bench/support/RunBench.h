@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/LevelDataUtil.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "game/bricks/BrickManager.h"
@@ -24,18 +25,18 @@ struct RunLoadout {
     std::vector<std::pair<int, int>> weapons;   // type, level; every other weapon at level 0
     int arrowLevel = 1;
     bool tripleArrow = false, bigArrow = false, knifePower = false, shurikenPower = false;
-    // Only the normal shuriken and knife are built so far; they stand in for the other kinds, each
-    // copy in its place in the throw order.
-    bool standIns = false;
-
-    // Every weapon at the level of its maximum count, both power passives, triple and big arrows at
-    // 12 a second: the most a player can reach.
-    static RunLoadout worstCase() {
+    // Every weapon at the lowest level of its maximum count (54 shurikens and 46 knives), both power
+    // passives, triple and big arrows at 12 a second: the most a player can reach. `lastType` 10
+    // leaves the knives out.
+    static RunLoadout worstCase(int lastType = 21) {
         RunLoadout loadout;
-        for (int type = 0; type < 22; ++type) loadout.weapons.push_back({type, 100});
+        for (int type = 0; type <= lastType; ++type) {
+            int level = 1;
+            while (LevelDataUtil::getWeaponCount(type, level) < LevelDataUtil::getWeaponMaxCount(type)) ++level;
+            loadout.weapons.push_back({type, level});
+        }
         loadout.arrowLevel = 40;
         loadout.tripleArrow = loadout.bigArrow = loadout.knifePower = loadout.shurikenPower = true;
-        loadout.standIns = true;
         return loadout;
     }
     // A player some hours in: the two plain kinds at level 5, arrows at level 10.
@@ -87,12 +88,6 @@ public:
         GameData::getInstance()->stageNum = stage;
         director.runWithScene(GameScene::createScene());
         director.mainLoop(0);
-        if (loadout.standIns) {
-            WeaponManager* weapons = GameDirector::getInstance()->getWeaponMng();
-            std::vector<UserWeapon> records = weapons->getUserWeaponVec();
-            for (UserWeapon& record : records) record.type = record.type <= 10 ? 0 : 11;
-            weapons->setUserWeaponVec(records);
-        }
     }
 
     static void frames(int count) {

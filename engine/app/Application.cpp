@@ -1,17 +1,28 @@
 #include "engine/app/Application.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
 #include <memory>
 #include <thread>
 
 #include "engine/app/AppDelegate.h"
 #include "engine/app/Display.h"
+#include "engine/app/ReplaySession.h"
 #include "engine/app/RequestPacer.h"
+#include "engine/automation/SceneDump.h"
 #include "engine/automation/Script.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/base/WallClock.h"
+#include "engine/input/Controls.h"
+#include "engine/nodes/MenuFocus.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/SettingsStore.h"
@@ -22,6 +33,9 @@ namespace eng {
 namespace {
 constexpr double kWindowFrame = 1.0 / 60.0;
 }
+
+Application::Application() = default;
+Application::~Application() = default;
 
 Application& Application::shared() {
     static Application app;
@@ -41,7 +55,23 @@ int Application::run(int argc, const char* const* argv, AppInfo info, AppDelegat
         std::fputs(commandLineUsage(app).c_str(), stdout);
         return 0;
     }
-    if (options_.seed) Random::shared().seed(*options_.seed);
+    if (!options_.replay.empty()) {
+        player_ = std::make_unique<ReplayPlayer>();
+        if (!player_->load(options_.replay, error) || !applyReplayOptions(error)) {
+            log(LogLevel::Error, "%s", error.c_str());
+            return 2;
+        }
+        options_.seed = player_->replay().seed;
+    }
+    options_.seed = options_.seed.value_or(Random::kDefaultSeed);
+    Random::shared().seed(*options_.seed);
+    if (player_ && options_.dataDir.empty()) {
+        // Played back in a directory of its own, removed at the end: a replay never touches a player's data.
+        if (!makeScratchDirectory(error)) {
+            log(LogLevel::Error, "%s", error.c_str());
+            return 1;
+        }
+    }
     FileUtils::shared().setWritablePath(options_.dataDir);
     FileUtils::shared().setAssetRoot(options_.assetRoot);
     // Said once at start, so a copied or moved program shows which files it plays with.
@@ -52,14 +82,103 @@ int Application::run(int argc, const char* const* argv, AppInfo info, AppDelegat
         return 1;
     }
     log(LogLevel::Info, "assets from %s", assets.c_str());
+    if (player_ && !player_->restore(error)) {
+        log(LogLevel::Error, "%s", error.c_str());
+        removeScratchDirectory();
+        return 2;
+    }
+    // Every windowed game keeps its replay (F5 saves it); headless only when asked to.
+    if (!options_.record.empty() || !options_.headless) {
+        recorder_ = std::make_unique<ReplayRecorder>();
+        ReplayPlayer* player = player_.get();
+        recorder_->start(*options_.seed, options_.programOptions,
+                         player ? std::function<long long()>([player] { return player->second(); })
+                                : std::function<long long()>(WallClock::systemEpochSeconds));
+    }
 
     // Services that run every frame, paused or not: answers of the network, and the settings file
     // written before the next frame starts so a killed game loses nothing.
+    // Keys and pads move a focus ring over the menus and press buttons as taps.
+    MenuFocus::shared().install();
     Director::shared().addFrameStartHook([] {
         HttpClient::shared().poll();
         SettingsStore::shared().flushIfDirty();
     });
-    return loop(delegate);
+    int status = loop(delegate);
+    status = finish(status);
+    removeScratchDirectory();
+    return status;
+}
+
+bool Application::applyReplayOptions(std::string& error) {
+    const AppInfo& app = AppInfo::current();
+    for (const auto& [name, value] : player_->replay().options) {
+        auto own = std::find_if(app.options.begin(), app.options.end(), [&](const AppOption& o) { return o.name == name; });
+        if (own == app.options.end()) {
+            error = options_.replay + ": the replay was recorded with " + name + ", which " + app.name + " does not know";
+            return false;
+        }
+        std::string problem = own->parse ? own->parse(value) : std::string();
+        if (!problem.empty()) {
+            error = options_.replay + ": " + name + ": " + problem;
+            return false;
+        }
+        options_.programOptions[name] = value;
+    }
+    return true;
+}
+
+bool Application::makeScratchDirectory(std::string& error) {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && base[0] ? base : "/tmp") + "/" + AppInfo::current().name + "-replay-XXXXXX";
+    if (!mkdtemp(pattern.data())) {
+        error = "cannot make a directory to play the replay in (" + pattern + "): " + std::strerror(errno);
+        return false;
+    }
+    scratchDir_ = pattern;
+    options_.dataDir = pattern;
+    return true;
+}
+
+void Application::removeScratchDirectory() {
+    if (scratchDir_.empty()) return;
+    std::error_code ec;
+    std::filesystem::remove_all(scratchDir_, ec);
+    scratchDir_.clear();
+}
+
+std::string Application::saveReplay(std::string& error) {
+    if (!recorder_) {
+        error = "this game is not being recorded (--record FILE keeps a headless game's replay)";
+        return "";
+    }
+    std::string dir = FileUtils::shared().getWritablePath() + "replays";
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    char stamp[32];
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::string path = dir + "/replay-" + stamp + "-" + std::to_string(recorder_->frames()) + ".txt";
+    if (!recorder_->save(path, error)) return "";
+    log(LogLevel::Info, "replay saved as %s", path.c_str());
+    return path;
+}
+
+int Application::finish(int status) {
+    auto fail = [&status](const std::string& error) {
+        log(LogLevel::Error, "%s", error.c_str());
+        if (!status) status = 1;
+    };
+    std::string error;
+    if (!options_.dump.empty() && !writeDumpFile(options_.dump, error)) fail(error);
+    if (recorder_) {
+        recorder_->stop();
+        if (!options_.record.empty() && !recorder_->save(options_.record, error)) fail(error);
+    }
+    if (player_) player_->stop();
+    return status;
 }
 
 int Application::loop(AppDelegate& delegate) {
@@ -114,8 +233,14 @@ int Application::loop(AppDelegate& delegate) {
     auto last = Clock::now();
     RequestPacer pacer;
     int status = 0;
+    TouchDispatcher& touches = director.touchDispatcher();
     while (!director.hasEnded()) {
         if (!display->pumpEvents(delegate)) break;
+        // A replay is the only input while it plays; the window's mouse and keys are let go.
+        if (player_) {
+            touches.dropQueued();
+            Controls::shared().dropQueued();
+        }
         float dt = options_.step;
         if (!options_.headless) {
             auto frameEnd = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kWindowFrame));
@@ -142,8 +267,21 @@ int Application::loop(AppDelegate& delegate) {
                 if (options_.headless) break;
             }
         }
-        if (options_.headless) pacer.beforeFrame(director.totalTime(), dt);
+        if (player_) {
+            std::string error;
+            ReplayPlayer::Step step = player_->beforeFrame(dt, error);
+            if (step == ReplayPlayer::Step::Finished) break;
+            if (step == ReplayPlayer::Step::Diverged) {
+                log(LogLevel::Error, "%s", error.c_str());
+                status = 1;
+                break;
+            }
+        } else if (options_.headless) {
+            pacer.beforeFrame(director.totalTime(), dt);
+        }
+        if (recorder_) recorder_->beforeFrame();
         director.mainLoop(dt);
+        if (recorder_) recorder_->afterFrame(dt);
         if (script) script->afterFrame(dt);
     }
     director.setDrawHook(nullptr);      // the display goes when this returns

@@ -11,7 +11,8 @@ namespace eng {
 std::string commandLineUsage(const AppInfo& info) {
     const std::string indent(std::string("usage: ").size() + info.name.size() + 1, ' ');
     std::string usage = "usage: " + info.name + " [--headless] [--data-dir DIR] [--assets DIR] [--config FILE] [--seed N]\n" +
-                        indent + "[--step S] [--script FILE] [--screenshot FILE.png]";
+                        indent + "[--step S] [--script FILE] [--screenshot FILE.png] [--dump FILE.json]\n" + indent +
+                        "[--record FILE] [--replay FILE]";
     for (const AppOption& option : info.options)
         usage += " [" + option.name + (option.argument.empty() ? "" : " " + option.argument) + "]";
     usage += "\n";
@@ -73,6 +74,9 @@ bool parseCommandLine(int argc, const char* const* argv, AppOptions& options, st
         else if (arg == "--config") { if (!value(options.configFile)) return false; }
         else if (arg == "--script") { if (!value(options.script)) return false; }
         else if (arg == "--screenshot") { if (!value(options.screenshot)) return false; }
+        else if (arg == "--dump") { if (!value(options.dump)) return false; }
+        else if (arg == "--record") { if (!value(options.record)) return false; }
+        else if (arg == "--replay") { if (!value(options.replay)) return false; }
         else if (arg == "--seed") {
             if (!value(text)) return false;
             uint32_t seed = 0;
@@ -91,10 +95,19 @@ bool parseCommandLine(int argc, const char* const* argv, AppOptions& options, st
             return false;
         }
     }
-    // A headless run ends with its script; without one it would spin for ever, unseen.
-    if (options.headless && options.script.empty() && !options.help) {
+    // A headless run ends with its script or its replay; without one it would spin for ever, unseen.
+    if (options.headless && options.script.empty() && options.replay.empty() && !options.help) {
         error = "--headless needs --script FILE";
         return false;
+    }
+    // A replay brings its own input, seed and options; mixing in others would not replay the game.
+    if (!options.replay.empty()) {
+        if (!options.script.empty()) { error = "--replay and --script cannot go together: the replay is the input"; return false; }
+        if (options.seed) { error = "--replay takes its seed from the replay, not from --seed"; return false; }
+        if (!options.programOptions.empty()) {
+            error = "--replay takes the options it was recorded with, not " + options.programOptions.begin()->first;
+            return false;
+        }
     }
     return true;
 }

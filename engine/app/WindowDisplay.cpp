@@ -1,13 +1,19 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
+#include <map>
 #include <memory>
+#include <optional>
 
 #include "engine/app/AppDelegate.h"
 #include "engine/app/Display.h"
 #include "engine/app/SceneScreenshot.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
+#include "engine/input/Controls.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/scene/Director.h"
@@ -17,11 +23,50 @@ namespace eng {
 namespace {
 
 constexpr int kMinimumWidth = 60, kMinimumHeight = 100;
+constexpr float kStickDeadZone = 0.25f;     // a resting stick reads a little off centre
 
-// The SDL window: the design area letterboxed in a resizable window, the mouse as the finger.
+// The window's place in "usersettings.conf"; kNoPosition when it was never moved.
+constexpr const char* kFullscreenKey = "windowFullscreen";
+constexpr const char* kWidthKey = "windowWidth";
+constexpr const char* kHeightKey = "windowHeight";
+constexpr const char* kXKey = "windowX";
+constexpr const char* kYKey = "windowY";
+constexpr int kNoPosition = INT_MIN;
+
+std::optional<Control> controlForKey(const SDL_Keysym& key) {
+    switch (key.sym) {
+        case SDLK_LEFT: case SDLK_a: return Control::Left;
+        case SDLK_RIGHT: case SDLK_d: return Control::Right;
+        case SDLK_UP: return Control::Up;
+        case SDLK_DOWN: return Control::Down;
+        case SDLK_TAB: return (key.mod & KMOD_SHIFT) ? Control::Previous : Control::Next;
+        case SDLK_RETURN: case SDLK_KP_ENTER: return Control::Activate;
+        case SDLK_ESCAPE: return Control::Back;
+        case SDLK_F5: return Control::SaveReplay;
+        default: return std::nullopt;
+    }
+}
+
+std::optional<Control> controlForButton(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Control::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Control::Right;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return Control::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Control::Down;
+        case SDL_CONTROLLER_BUTTON_A: return Control::Activate;
+        case SDL_CONTROLLER_BUTTON_B: case SDL_CONTROLLER_BUTTON_START: return Control::Back;
+        default: return std::nullopt;
+    }
+}
+
+// The SDL window: the design area letterboxed in a resizable window, the mouse as the finger, the
+// keyboard and game controllers (opened as they are plugged in) through Controls. F11 toggles
+// fullscreen; size, place and fullscreen are kept in the settings store for the next start.
 class WindowDisplay : public Display {
 public:
     ~WindowDisplay() override {
+        for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
+        if (padsStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
         renderer_.reset();
         if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
         if (window_) SDL_DestroyWindow(window_);
@@ -49,15 +94,14 @@ public:
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, options.depthBits);
         SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, options.stencilBits);
 
-        int width = 0, height = 0;
-        defaultSize(width, height);
+        int width = 0, height = 0, x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+        rememberedPlace(width, height, x, y);
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-        window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                   flags | SDL_WINDOW_OPENGL);
+        if (SettingsStore::shared().getBool(kFullscreenKey, false)) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        window_ = SDL_CreateWindow(options.title.c_str(), x, y, width, height, flags | SDL_WINDOW_OPENGL);
         if (!window_) {
             log(LogLevel::Warning, "no OpenGL window (%s); opening a plain one", SDL_GetError());
-            window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                       height, flags);
+            window_ = SDL_CreateWindow(options.title.c_str(), x, y, width, height, flags);
         }
         if (!window_) {
             error = SDL_GetError();
@@ -76,6 +120,9 @@ public:
         }
         renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
         SDL_DisableScreenSaver();
+        // Pads are a bonus: without the subsystem the keyboard and the mouse still play.
+        padsStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+        if (!padsStarted_) log(LogLevel::Warning, "no game controllers: %s", SDL_GetError());
 
         // A windowed run is the one with a sound device.
         std::string audioError;
@@ -104,6 +151,17 @@ public:
                     mouseDown_ = false;
                     Director::shared().touchDispatcher().queueEnded(toDesign(e.button.x, e.button.y));
                     break;
+                case SDL_KEYDOWN:
+                case SDL_KEYUP: keyEvent(e.key); break;
+                case SDL_CONTROLLERDEVICEADDED: openPad(e.cdevice.which); break;
+                case SDL_CONTROLLERDEVICEREMOVED: closePad(e.cdevice.which); break;
+                case SDL_CONTROLLERBUTTONDOWN:
+                case SDL_CONTROLLERBUTTONUP:
+                    if (auto control = controlForButton(e.cbutton.button)) queue(*control, e.type == SDL_CONTROLLERBUTTONDOWN);
+                    break;
+                case SDL_CONTROLLERAXISMOTION:
+                    if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stick(e.caxis.value / 32767.0f);
+                    break;
                 default: break;
             }
         }
@@ -127,6 +185,89 @@ public:
     bool isHeadless() const override { return false; }
 
 private:
+    static void queue(Control control, bool down) {
+        if (down) Controls::shared().queueDown(control);
+        else Controls::shared().queueUp(control);
+    }
+
+    void keyEvent(const SDL_KeyboardEvent& e) {
+        if (e.repeat) return;       // a held key is one press
+        bool down = e.type == SDL_KEYDOWN;
+        if (e.keysym.sym == SDLK_F11) {
+            if (down) setFullscreen(!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP));
+            return;
+        }
+        if (auto control = controlForKey(e.keysym)) queue(*control, down);
+    }
+
+    void setFullscreen(bool on) {
+        if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+            log(LogLevel::Warning, "cannot %s fullscreen: %s", on ? "enter" : "leave", SDL_GetError());
+            return;
+        }
+        SettingsStore::shared().setBool(kFullscreenKey, on);
+    }
+
+    void openPad(int deviceIndex) {
+        if (!SDL_IsGameController(deviceIndex)) return;
+        SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+        if (!pad) {
+            log(LogLevel::Warning, "cannot open game controller %d: %s", deviceIndex, SDL_GetError());
+            return;
+        }
+        SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+        if (pads_.count(id)) { SDL_GameControllerClose(pad); return; }
+        pads_[id] = pad;
+        log(LogLevel::Info, "game controller: %s", SDL_GameControllerName(pad));
+    }
+
+    void closePad(SDL_JoystickID id) {
+        auto it = pads_.find(id);
+        if (it == pads_.end()) return;
+        SDL_GameControllerClose(it->second);
+        pads_.erase(it);
+        stick(0);       // an unplugged stick stops moving
+    }
+
+    void stick(float value) {
+        if (std::fabs(value) < kStickDeadZone) value = 0;
+        if (value == stick_) return;
+        stick_ = value;
+        Controls::shared().queueAxis(value);
+    }
+
+    // The size and place the window had when it was last closed, if they still fit a screen.
+    static void rememberedPlace(int& width, int& height, int& x, int& y) {
+        defaultSize(width, height);
+        SettingsStore& settings = SettingsStore::shared();
+        int w = settings.getInt(kWidthKey, 0), h = settings.getInt(kHeightKey, 0);
+        if (w >= kMinimumWidth && h >= kMinimumHeight) { width = w; height = h; }
+        int px = settings.getInt(kXKey, kNoPosition), py = settings.getInt(kYKey, kNoPosition);
+        if (px == kNoPosition || py == kNoPosition) return;
+        for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+            SDL_Rect bounds;
+            SDL_Point corner{px, py};
+            if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&corner, &bounds)) {
+                x = px;
+                y = py;
+                return;
+            }
+        }
+    }
+
+    // Only a plain window's geometry is kept: fullscreen and maximised are states, not sizes.
+    void rememberPlace() {
+        if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+        int w = 0, h = 0, x = 0, y = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        SDL_GetWindowPosition(window_, &x, &y);
+        SettingsStore& settings = SettingsStore::shared();
+        settings.setInt(kWidthKey, w);
+        settings.setInt(kHeightKey, h);
+        settings.setInt(kXKey, x);
+        settings.setInt(kYKey, y);
+    }
+
     // Portrait, as tall as the usable screen allows with room for the title bar.
     static void defaultSize(int& width, int& height) {
         SDL_Rect usable;
@@ -146,6 +287,9 @@ private:
 
     void windowEvent(const SDL_WindowEvent& e, AppDelegate& delegate) {
         switch (e.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_MOVED: rememberPlace(); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: Controls::shared().queueDown(Control::FocusLost); break;
             case SDL_WINDOWEVENT_MINIMIZED:
             case SDL_WINDOWEVENT_HIDDEN:
                 if (minimized_) break;
@@ -170,6 +314,9 @@ private:
     bool videoStarted_ = false;
     bool mouseDown_ = false;
     bool minimized_ = false;
+    bool padsStarted_ = false;
+    std::map<SDL_JoystickID, SDL_GameController*> pads_;
+    float stick_ = 0;
 };
 
 }  // namespace

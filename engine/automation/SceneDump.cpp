@@ -4,8 +4,11 @@
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/StateDump.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 
 namespace eng {
 
@@ -89,6 +92,17 @@ std::string dumpSceneJson(Node* root, const std::string& state) {
     else w.Null();
     w.EndObject();
     return std::string(buffer.GetString(), buffer.GetSize()) + "\n";
+}
+
+bool writeDumpFile(const std::string& path, std::string& error) {
+    std::string json = dumpSceneJson(Director::shared().runningScene(), StateDump::json());
+    // Whole or not at all, so a check never reads half a dump; the reason comes after the path.
+    std::string problem;
+    if (FileUtils::shared().writeFile(path, json, &problem)) return true;
+    const std::string prefix = "cannot write \"" + path + "\": ";
+    if (problem.rfind(prefix, 0) == 0) problem.erase(0, prefix.size());
+    error = "cannot write dump file \"" + path + "\": " + problem;
+    return false;
 }
 
 Node* findPressable(Node* root, const std::string& name) {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/base/Quote.h"
+#include "engine/input/Controls.h"
 
 namespace eng {
 
@@ -16,18 +17,21 @@ struct Syntax {
     ScriptCommand::Kind kind;
     int numbers;                // numeric arguments expected
     bool text;                  // takes the rest of the line as one argument
+    bool control;               // the first argument names a key (Controls::fromName)
     const char* usage;
 };
 
 constexpr Syntax kSyntax[] = {
-    {"wait", ScriptCommand::Wait, 1, false, "wait SECONDS"},
-    {"frames", ScriptCommand::Frames, 1, false, "frames COUNT"},
-    {"tap", ScriptCommand::Tap, 2, false, "tap X Y"},
-    {"drag", ScriptCommand::Drag, 5, false, "drag X1 Y1 X2 Y2 SECONDS"},
-    {"press", ScriptCommand::Press, 0, true, "press NAME"},
-    {"screenshot", ScriptCommand::Screenshot, 0, true, "screenshot FILE.png"},
-    {"dump", ScriptCommand::Dump, 0, true, "dump FILE.json"},
-    {"quit", ScriptCommand::Quit, 0, false, "quit"},
+    {"wait", ScriptCommand::Wait, 1, false, false, "wait SECONDS"},
+    {"frames", ScriptCommand::Frames, 1, false, false, "frames COUNT"},
+    {"tap", ScriptCommand::Tap, 2, false, false, "tap X Y"},
+    {"drag", ScriptCommand::Drag, 5, false, false, "drag X1 Y1 X2 Y2 SECONDS"},
+    {"press", ScriptCommand::Press, 0, true, false, "press NAME"},
+    {"key", ScriptCommand::Key, 0, false, true, "key NAME"},
+    {"hold", ScriptCommand::Hold, 1, false, true, "hold NAME SECONDS"},
+    {"screenshot", ScriptCommand::Screenshot, 0, true, false, "screenshot FILE.png"},
+    {"dump", ScriptCommand::Dump, 0, true, false, "dump FILE.json"},
+    {"quit", ScriptCommand::Quit, 0, false, false, "quit"},
 };
 
 // Longer than any game time a script needs, short enough that a float step still counts it down.
@@ -77,6 +81,19 @@ bool parseLine(const std::string& body, int lineNo, ScriptCommand& out, std::str
         out.text = rest;
         return true;
     }
+    if (syntax->control) {
+        std::istringstream words(rest);
+        std::string control;
+        words >> control;
+        Control known;
+        if (!Controls::fromName(control, known)) {
+            problem = (control.empty() ? std::string("missing key name") : "unknown key \"" + control + "\"") +
+                      "; keys: left right up down tab backtab enter escape focuslost f5; usage: " + syntax->usage;
+            return false;
+        }
+        out.text = control;
+        rest = trim(rest.substr(rest.find(control) + control.size()));
+    }
     if (syntax->numbers == 0 && !rest.empty()) {
         problem = std::string("takes no arguments; usage: ") + syntax->usage;
         return false;
@@ -101,11 +118,15 @@ bool parseLine(const std::string& body, int lineNo, ScriptCommand& out, std::str
         problem = "frames takes a whole number from 0 to 16777216";
         return false;
     }
+    if (out.kind == ScriptCommand::Hold && numbers[0] < 0) {
+        problem = "a key cannot be held for negative time";
+        return false;
+    }
     if (out.kind == ScriptCommand::Drag && numbers[4] < 0) {
         problem = "a drag cannot take negative time";
         return false;
     }
-    const bool timed = out.kind == ScriptCommand::Wait || out.kind == ScriptCommand::Drag;
+    const bool timed = out.kind == ScriptCommand::Wait || out.kind == ScriptCommand::Drag || out.kind == ScriptCommand::Hold;
     if (timed && numbers.back() > kMaxSeconds) {
         problem = std::string(syntax->name) + " takes at most 1000000 seconds; usage: " + syntax->usage;
         return false;

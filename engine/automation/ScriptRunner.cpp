@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/automation/SceneDump.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/StateDump.h"
+#include "engine/input/Controls.h"
+#include "engine/nodes/MenuFocus.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -24,13 +24,8 @@ bool ScriptRunner::fail(const ScriptCommand& command, const std::string& problem
 }
 
 bool ScriptRunner::writeDump(const ScriptCommand& command, std::string& error) {
-    std::string json = dumpSceneJson(Director::shared().runningScene(), StateDump::json());
-    // Whole or not at all, so a check never reads half a dump; the reason comes after the path.
     std::string problem;
-    if (FileUtils::shared().writeFile(command.text, json, &problem)) return true;
-    const std::string prefix = "cannot write \"" + command.text + "\": ";
-    if (problem.rfind(prefix, 0) == 0) problem.erase(0, prefix.size());
-    return fail(command, "cannot write dump file \"" + command.text + "\": " + problem, error);
+    return writeDumpFile(command.text, problem) || fail(command, problem, error);
 }
 
 ScriptRunner::Status ScriptRunner::beforeFrame(std::string& error) {
@@ -50,11 +45,16 @@ ScriptRunner::Status ScriptRunner::beforeFrame(std::string& error) {
         }
         if (framesLeft_ > 0) { --framesLeft_; return Status::Running; }
         if (waitLeft_ > kTimeTolerance) return Status::Running;
+        if (held_) {
+            Controls::shared().queueUp(*held_);
+            held_.reset();
+        }
         if (next_ >= commands_.size()) return Status::Finished;
 
         // Input is held while the scene changes, so touches wait for the new scene as a player's would.
         ScriptCommand::Kind kind = commands_[next_].kind;
-        bool isInput = kind == ScriptCommand::Tap || kind == ScriptCommand::Drag || kind == ScriptCommand::Press;
+        bool isInput = kind == ScriptCommand::Tap || kind == ScriptCommand::Drag || kind == ScriptCommand::Press ||
+                       kind == ScriptCommand::Key || kind == ScriptCommand::Hold;
         if (isInput && Director::shared().isTransitioning()) return Status::Running;
         const ScriptCommand& c = commands_[next_++];
         switch (c.kind) {
@@ -85,11 +85,22 @@ ScriptRunner::Status ScriptRunner::beforeFrame(std::string& error) {
                     fail(c, "press: no visible, enabled button \"" + c.text + "\"", error);
                     return Status::Failed;
                 }
-                Rect box = button->getWorldBoundingBox();
-                Vec2 centre{box.midX(), box.midY()};
-                touches.queueBegan(centre);
-                touches.queueEnded(centre);
+                MenuFocus::tap(button);
                 framesLeft_ = 1;
+                break;
+            }
+            case ScriptCommand::Key:
+            case ScriptCommand::Hold: {
+                Control control = Control::Left;
+                Controls::fromName(c.text, control);       // checked when the script was read
+                Controls::shared().queueDown(control);
+                if (c.kind == ScriptCommand::Key) {
+                    Controls::shared().queueUp(control);
+                    framesLeft_ = 1;
+                } else {
+                    held_ = control;
+                    waitLeft_ = c.numbers[0];
+                }
                 break;
             }
             case ScriptCommand::Screenshot: {

@@ -1,15 +1,18 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/automation/Script.h"
 #include "engine/base/Geometry.h"
+#include "engine/input/Controls.h"
 
 namespace eng {
 
 // Plays a script against the running game, one frame at a time: before each frame it runs commands
-// until one needs time to pass. Touches go through the director's touch dispatcher like the mouse.
+// until one needs time to pass. Touches go through the director's touch dispatcher like the mouse,
+// keys through Controls like the keyboard (`key` presses and releases, `hold` keeps a key down).
 // `dump` writes the running scene's node tree and the sections registered with StateDump.
 class ScriptRunner {
 public:
@@ -33,6 +36,7 @@ private:
     size_t next_ = 0;
     double waitLeft_ = 0;
     long framesLeft_ = 0;
+    std::optional<Control> held_;   // hold: released when its time is up
     struct Drag { bool active = false; Vec2 from, to; long long frames = 0, done = 0; } drag_;
     Screenshotter screenshotter_;
 };

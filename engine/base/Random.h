@@ -7,6 +7,8 @@ namespace eng {
 // The one random engine of the program: a 32-bit Mersenne twister, seeded by --seed.
 class Random {
 public:
+    static constexpr uint32_t kDefaultSeed = 5489u;    // std::mt19937's own, when no --seed is given
+
     static Random& shared();
 
     void seed(uint32_t value) { engine_.seed(value); }
@@ -17,7 +19,7 @@ public:
     std::mt19937& engine() { return engine_; }
 
 private:
-    std::mt19937 engine_{5489u};
+    std::mt19937 engine_{kDefaultSeed};
 };
 
 }  // namespace eng

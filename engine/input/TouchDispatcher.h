@@ -16,6 +16,9 @@ class Node;
 // first (the window lost its release).
 class TouchDispatcher {
 public:
+    enum class Phase { Began, Moved, Ended };
+    struct Event { Phase phase; Vec2 location; };
+
     void addListener(TouchListener* listener, Node* node);
     void removeListener(TouchListener* listener);
     void removeListenersOf(const Node* node);
@@ -25,6 +28,8 @@ public:
     void queueMoved(Vec2 location);
     void queueEnded(Vec2 location);
     void dispatchQueued(Node* root);
+    const std::vector<Event>& queued() const { return queue_; }     // not yet dispatched (recording)
+    void dropQueued() { queue_.clear(); }
     // While disabled (a scene transition) queued events are dropped and a claimed touch is cancelled.
     void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
@@ -32,8 +37,6 @@ public:
     void clear();
 
 private:
-    enum class Phase { Began, Moved, Ended };
-    struct Event { Phase phase; Vec2 location; };
     struct Entry { RefPtr<TouchListener> listener; Node* node; bool dead = false; };
 
     void began(Node* root, Vec2 location);

@@ -24,6 +24,10 @@ struct AppInfo {
     std::string settingsBanner = "settings, written by the program";   // the settings file's first line, a comment
     std::string userAgent = "app";          // of every HTTP request
     std::vector<AppOption> options;         // the program's own command-line options
+    std::string version = "0";              // a replay plays back only in the version that recorded it
+    // The files of the writable directory a game starts from (the player's data): a replay carries
+    // them, and these names are the only ones a replay may write.
+    std::vector<std::string> stateFiles;
 
     static const AppInfo& current();
     static void install(AppInfo info);

@@ -114,9 +114,11 @@ std::string FileUtils::fullPathForAsset(const std::string& relative) const {
 std::string FileUtils::findShippedFile(const std::string& name) const {
     const std::string dir = programDir();
     if (dir.empty()) return name;
-    // Beside the program, or one folder up (the build tree's test and benchmark programs).
+    // Beside the program; in <prefix>/share/<program>/ when installed as <prefix>/bin/<program>; or
+    // one folder up (the build tree's test and benchmark programs).
     const std::string parent = withSlash(fs::path(dir).parent_path().parent_path().string());
-    for (const std::string& candidate : {dir + name, parent + name}) {
+    const std::string installed = parent + "share/" + AppInfo::current().name + "/";
+    for (const std::string& candidate : {dir + name, installed + name, parent + name}) {
         std::error_code ec;
         if (fs::exists(candidate, ec)) return candidate;
     }

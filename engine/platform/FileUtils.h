@@ -27,9 +27,10 @@ public:
     const std::string& getAssetRoot() const;                          // ends with '/'
     std::string fullPathForAsset(const std::string& relative) const;  // absolute paths pass through
 
-    // A file or directory shipped with the program: `name` beside the running program, else in the
-    // folder above it; the path beside the program when neither exists. Never a fixed build tree, so
-    // a copied program does not quietly use another's files.
+    // A file or directory shipped with the program: `name` beside the running program, else in
+    // ../share/<program name>/ (installed as <prefix>/bin/<program>), else in the folder above it;
+    // the path beside the program when none exists. Never a fixed build tree, so a copied program
+    // does not quietly use another's files.
     std::string findShippedFile(const std::string& name) const;
 
     bool isFileExist(const std::string& path) const;        // a regular file

@@ -93,6 +93,10 @@ uint64_t HttpClient::get(const std::string& url, Callback callback, const std::s
     transfer->callback = std::move(callback);
     uint64_t id = transfer->id;
 
+    if (offline_) {
+        transfers_.emplace(id, std::move(transfer));
+        return id;
+    }
     CURL* easy = multi_ ? curl_easy_init() : nullptr;
     if (!easy) {
         log(LogLevel::Warning, "http: %s cannot start", transfer->label.c_str());
@@ -204,8 +208,18 @@ void HttpClient::poll() {
         if (it == transfers_.end()) continue;
         std::unique_ptr<Transfer> transfer = std::move(it->second);
         transfers_.erase(it);
+        if (observer_) observer_(id, transfer->success, transfer->body);
         if (transfer->callback) transfer->callback(transfer->success, transfer->body);
     }
+}
+
+bool HttpClient::deliver(uint64_t id, bool success, std::vector<uint8_t> body) {
+    auto it = transfers_.find(id);
+    if (it == transfers_.end() || it->second->done || it->second->easy) return false;
+    it->second->done = true;
+    it->second->success = success;
+    it->second->body = success ? std::move(body) : std::vector<uint8_t>();
+    return true;
 }
 
 size_t HttpClient::pendingCount() const { return transfers_.size(); }

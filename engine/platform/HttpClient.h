@@ -44,6 +44,14 @@ public:
     // runs no callback (the frame loop's pacing).
     bool waitForAnswer(int maxMs);
 
+    // Replays: offline, requests start no transfer and wait for deliver(), which hands a recorded
+    // answer to the request `id` for the next poll(); false when no such request waits.
+    void setOffline(bool offline) { offline_ = offline; }
+    bool deliver(uint64_t id, bool success, std::vector<uint8_t> body);
+    // Told of every answer just before its callback runs (recording).
+    using Observer = std::function<void(uint64_t id, bool success, const std::vector<uint8_t>& body)>;
+    void setObserver(Observer observer) { observer_ = std::move(observer); }
+
     ~HttpClient();
 
 private:
@@ -60,6 +68,8 @@ private:
     long connectMs_ = 10000;
     long totalMs_ = 30000;
     std::string caBundle_;
+    bool offline_ = false;
+    Observer observer_;
 };
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/input/Controls.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 
@@ -77,7 +78,12 @@ void Director::mainLoop(float dt) {
     lastDt_ = dt;
     uptime_ += dt;
 
-    touches_.dispatchQueued(transition_.kind == Transition::None ? running_.get() : nullptr);
+    // Keys come after the touches; the taps a key makes (Enter on a focused button) are dispatched
+    // in the same frame, so a key press and a mouse click take effect alike.
+    Scene* target = transition_.kind == Transition::None ? running_.get() : nullptr;
+    touches_.dispatchQueued(target);
+    Controls::shared().dispatchQueued();
+    touches_.dispatchQueued(target);
     if (!paused_) {
         scheduler_.update(dt);
         actions_.update(dt);
@@ -99,6 +105,7 @@ void Director::drawScene(Renderer& renderer) {
     renderer.setGlobalOpacity(1);
     if (transition_.kind == Transition::None || !outgoing_) {
         if (running_) running_->visit(renderer, identity);
+        if (overlay_) overlay_(renderer);
         return;
     }
     float p = transition_.duration > 0 ? std::min(1.0f, transition_.elapsed / transition_.duration) : 1.0f;
@@ -120,6 +127,7 @@ void Director::reset() {
     if (outgoing_) { outgoing_->onExit(); outgoing_->cleanup(); outgoing_.reset(); }
     if (running_) { running_->onExit(); running_->cleanup(); running_.reset(); }
     touches_.clear();
+    Controls::shared().clear();
     touches_.setEnabled(true);
     paused_ = false;
     loopRunning_ = true;

@@ -46,6 +46,8 @@ public:
     void mainLoop(float dt);                  // one frame (nothing while the loop is stopped)
     void drawScene(Renderer& renderer);       // the current frame, transitions included
     void setDrawHook(std::function<void()> hook) { drawHook_ = std::move(hook); }
+    // Drawn over the running scene, screenshots included (the keyboard's focus ring); not during a transition.
+    void setOverlay(std::function<void(Renderer&)> overlay) { overlay_ = std::move(overlay); }
     // Runs at the very start of every frame, paused or not (network polling and similar services).
     void addFrameStartHook(std::function<void()> hook) { frameStartHooks_.push_back(std::move(hook)); }
 
@@ -83,6 +85,7 @@ private:
     Transition transition_;
 
     std::function<void()> drawHook_;
+    std::function<void(Renderer&)> overlay_;
     std::vector<std::function<void()>> frameStartHooks_;
     bool paused_ = false;
     bool loopRunning_ = true;

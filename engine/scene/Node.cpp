@@ -7,6 +7,7 @@
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
+#include "engine/input/Controls.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Component.h"
@@ -36,6 +37,7 @@ Node::~Node() {
     director.scheduler().unscheduleAll(this);
     director.actionManager().removeAllActionsFromTarget(this);
     director.touchDispatcher().removeListenersOf(this);
+    Controls::shared().removeBackHandlersOf(this);
     if (physicsBody_) physicsBody_->onDetach();
 }
 

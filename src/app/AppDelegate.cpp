@@ -19,6 +19,7 @@
 #include "platform/SoundManager.h"
 #include "tutorial/TutoManager.h"
 #include "ui/menu/MenuScene.h"
+#include "userdata/UserData.h"
 #include "userdata/UserDataDirector.h"
 
 eng::AppInfo AppDelegate::appInfo() {
@@ -29,6 +30,9 @@ eng::AppInfo AppDelegate::appInfo() {
     info.settingsBanner = "Skirmora settings, written by the game";
     info.userAgent = "skirmora";
     info.options = LaunchOptions::declare();
+    info.version = kVersion;
+    // What a replay carries of the player: the database and the key-value settings.
+    info.stateFiles = {UserData::kFileName, eng::SettingsStore::kFileName};
     return info;
 }
 

@@ -6,6 +6,8 @@
 // background and foreground hooks. With --run N the launch goes straight into a run at stage N.
 class AppDelegate : public eng::AppDelegate {
 public:
+    static constexpr const char* kVersion = "0.1.0";    // replays play back only in the version that made them
+
     // Who the game is, for the shell: names, data directory, settings banner, user agent, options.
     static eng::AppInfo appInfo();
 

@@ -1,6 +1,5 @@
 #include "platform/StaticUtils.h"
 
-#include <chrono>
 #include <cmath>
 #include <numbers>
 
@@ -10,6 +9,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
 #include "engine/base/Log.h"
+#include "engine/base/WallClock.h"
 #include "engine/nodes/Label.h"
 #include "engine/scene/Node.h"
 #include "ui/style/UiStyle.h"
@@ -77,7 +77,4 @@ long long StaticUtils::getDayCnt(long long epochSeconds) { return floorDiv(epoch
 
 long long StaticUtils::getHourCnt(long long epochSeconds) { return floorDiv(epochSeconds, 60 * 60); }
 
-long long StaticUtils::getNowEpochSeconds() {
-    auto now = std::chrono::system_clock::now().time_since_epoch();
-    return std::chrono::duration_cast<std::chrono::seconds>(now).count();
-}
+long long StaticUtils::getNowEpochSeconds() { return eng::WallClock::nowEpochSeconds(); }

@@ -17,7 +17,6 @@ namespace {
 using UserDataRows::kWeaponRowCnt;
 using UserDataRows::kWeaponTable;
 
-constexpr const char* kFileName = "UserData.sqlite";
 // Another program reading the file (a backup, a person looking at it) holds it briefly; wait that long.
 constexpr int kBusyTimeoutMs = 2000;
 

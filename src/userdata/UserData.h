@@ -40,6 +40,8 @@ public:
 // Failures are logged and the caller goes on: a failed read yields -1 (an empty list for weapons).
 class UserData : public SingleTon<UserData> {
 public:
+    static constexpr const char* kFileName = "UserData.sqlite";
+
     // Checks the file is a sound SQLite database (every page and index), then creates the tables and
     // adds every missing seed row; stored rows are never touched. False (logged), with the file left as
     // it is, when the database cannot be used at all: damaged, or held by another program.

@@ -255,7 +255,10 @@ TEST(ResultBonus, AddsTheShownMultipleOnceAndNothingForLaterTaps) {
     std::map<std::string, long long> rows = playerRows(launch.dataDir().path());
     EXPECT_EQ(rows["PLAYERSHURIKENFRAGCNT"], had(launch, "shurikenFragCnt") + reward * (1 + multiple));
     EXPECT_EQ(rows["KNIFEFRAGCNT"], had(launch, "knifeFragCnt") + screen["reward"]["knife"].GetInt64());
-    EXPECT_EQ(hostCallCount(launch.dataDir().path(), "callAnalyticsEvent"), 1);
+    // One bonus event; the menu that takes over may send its own (the splash's launch event).
+    const std::string calls = readWholeFile(launch.dataDir().file("host-calls.jsonl"));
+    EXPECT_EQ(calls.find("\"get_bonus_"), calls.rfind("\"get_bonus_"));
+    EXPECT_NE(calls.find("\"get_bonus_shuriken\""), std::string::npos);
     EXPECT_EQ(hostCallCount(launch.dataDir().path(), "goUrlLink"), 3);
     EXPECT_FALSE(launch.dump(kEntered + 100)["state"].HasMember("run")) << "the menu has taken over";
     const rapidjson::Value& beforeLeaving = launch.dump(kEntered + 60)["state"]["player"];

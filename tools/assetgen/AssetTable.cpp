@@ -90,6 +90,8 @@ constexpr PictureRow kPictures[] = {
     PIC("texture/splash/splash.png", 1242, 2208, paintSplash, 1),
     PIC("texture/splash/splash2.png", 621, 1104, paintSplash, 2),
     PIC("texture/credit.png", 621, 1104, paintCredit, 0),
+    // The desktop's icon of the program (installed beside the .desktop entry, never loaded by the game).
+    PIC("icon/skirmora.png", 256, 256, paintIcon, 0),
 };
 
 constexpr SoundRow kSounds[] = {

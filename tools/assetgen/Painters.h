@@ -30,5 +30,6 @@ void paintBackground(art::Canvas& c, int, int theme, int);
 void paintBottom(art::Canvas& c, int, int theme, int);
 void paintSplash(art::Canvas& c, int which, int, int);
 void paintCredit(art::Canvas& c, int, int, int);
+void paintIcon(art::Canvas& c, int, int, int);
 
 }  // namespace gen

@@ -323,6 +323,34 @@ void paintSplash(Canvas& c, int which, int, int) {
     }
 }
 
+// The program's icon for the desktop's menus: the title card's shuriken between two knives.
+void paintIcon(Canvas& c, int, int, int) {
+    cairo_t* cr = c.cr();
+    const double w = c.w(), h = c.h(), cx = w / 2, cy = h / 2;
+    roundRect(cr, 8, 8, w - 16, h - 16, 40);
+    cairo_clip(cr);
+    skyGradient(cr, w, h, rgb(40, 44, 60), kShuriken);
+    glow(cr, cx, cy, w * 0.45, kKnife, 0.35);
+    Canvas knife(48, 125), shuriken(96, 96);
+    paintWeapon(knife, 12, 0, 0);
+    paintWeapon(shuriken, 0, 0, 0);
+    for (int side : {-1, 1}) {
+        cairo_save(cr);
+        cairo_translate(cr, cx + side * 62, cy);
+        cairo_rotate(cr, side * 0.6);
+        cairo_scale(cr, 1.4, 1.4);
+        cairo_set_source_surface(cr, knife.surface(), -24, -62);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, 1.5, 1.5);
+    cairo_set_source_surface(cr, shuriken.surface(), -48, -48);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
 void paintCredit(Canvas& c, int, int, int) {
     cairo_t* cr = c.cr();
     const double w = c.w(), h = c.h(), cx = w / 2;

@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "engine/input/Controls.h"
+#include "engine/platform/SettingsStore.h"
 #include "game/bricks/BrickManager.h"
 #include "game/bricks/GameBackGroundManager.h"
 #include "game/player/PlayerManager.h"
@@ -35,6 +37,7 @@ bool GameLayer::init() {
     for (BaseManager* mng : std::initializer_list<BaseManager*>{backGroundMng, playerMng, weaponMng, brickMng,
                                                                effectMng, attackMng, dropMng})
         mng->setTarget(this);
+    keyMoveSpeed = static_cast<float>(eng::SettingsStore::shared().getInt(kKeyMoveSpeedKey, kKeyMoveSpeed));
     return true;
 }
 
@@ -70,6 +73,8 @@ void GameLayer::gameOver() {
 }
 
 void GameLayer::update(float dt) {
+    // Held keys and the stick move the bar as a drag would, at a steady speed.
+    if (float move = eng::Controls::shared().horizontal()) playerMng->movePlayer(move * keyMoveSpeed * dt);
     playerMng->update(dt);
     brickMng->update(dt);
     weaponMng->update(dt);

@@ -30,6 +30,10 @@ public:
 
     const char* className() const override { return "GameLayer"; }
 
+    // The bar's speed under the keys and the stick, a player's setting in "usersettings.conf".
+    static constexpr const char* kKeyMoveSpeedKey = "keyMoveSpeed";
+    static constexpr int kKeyMoveSpeed = 1800;
+
 protected:
     GameLayer() = default;
     bool init() override;
@@ -44,4 +48,5 @@ private:
     AttackManager* attackMng = nullptr;
     DropManager* dropMng = nullptr;
     float lastTouchX = 0;
+    float keyMoveSpeed = 0;     // design units per second of a held key
 };

@@ -1,8 +1,30 @@
 #include "game/weapons/FactoryUtils.h"
 
 #include "data/WeaponStaticUtils.h"
+#include "game/weapons/knives/BeamKnifeWeapon.h"
+#include "game/weapons/knives/CircleKnifeWeapon.h"
+#include "game/weapons/knives/CrossKnifeWeapon.h"
+#include "game/weapons/knives/CurseKnifeWeapon.h"
+#include "game/weapons/knives/DrillKnifeWeapon.h"
+#include "game/weapons/knives/FireKnifeWeapon.h"
+#include "game/weapons/knives/GrowKnifeWeapon.h"
 #include "game/weapons/knives/KnifeWeapon.h"
+#include "game/weapons/knives/NeedleKnifeWeapon.h"
+#include "game/weapons/knives/NuclearKnifeWeapon.h"
+#include "game/weapons/knives/PoseidonKnifeWeapon.h"
+#include "game/weapons/knives/PowerBuffKnifeWeapon.h"
+#include "game/weapons/knives/ThunderKnifeWeapon.h"
+#include "game/weapons/shurikens/AIShurikenWeapon.h"
+#include "game/weapons/shurikens/BulletShurikenWeapon.h"
+#include "game/weapons/shurikens/FastShurikenWeapon.h"
+#include "game/weapons/shurikens/FireShurikenWeapon.h"
+#include "game/weapons/shurikens/GhostShurikenWeapon.h"
+#include "game/weapons/shurikens/GrowShurikenWeapon.h"
+#include "game/weapons/shurikens/MaceShurikenWeapon.h"
+#include "game/weapons/shurikens/RosaryShurikenWeapon.h"
 #include "game/weapons/shurikens/ShurikenWeapon.h"
+#include "game/weapons/shurikens/SlowShurikenWeapon.h"
+#include "game/weapons/shurikens/ThunderShurikenWeapon.h"
 
 namespace {
 
@@ -11,18 +33,37 @@ using Creator = Weapon* (*)(int type, int level);
 template <typename Kind>
 Weapon* make(int type, int level) { return Kind::create(type, level); }
 
-// One class per weapon type; a kind joins the game by taking its place here.
+// One class per weapon type, in type order; 22 and 23 are built but never thrown.
 constexpr Creator kCreators[WeaponStaticUtils::kWeaponTypeCnt] = {
-    &make<ShurikenWeapon>,  // 0
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,   // 1-10
-    &make<KnifeWeapon>,     // 11
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,   // 12-21
-    nullptr, nullptr,       // 22-23
+    &make<ShurikenWeapon>,          // 0
+    &make<FireShurikenWeapon>,      // 1
+    &make<FastShurikenWeapon>,      // 2
+    &make<GrowShurikenWeapon>,      // 3
+    &make<ThunderShurikenWeapon>,   // 4
+    &make<SlowShurikenWeapon>,      // 5
+    &make<GhostShurikenWeapon>,     // 6
+    &make<MaceShurikenWeapon>,      // 7
+    &make<BulletShurikenWeapon>,    // 8
+    &make<RosaryShurikenWeapon>,    // 9
+    &make<AIShurikenWeapon>,        // 10
+    &make<KnifeWeapon>,             // 11
+    &make<FireKnifeWeapon>,         // 12
+    &make<DrillKnifeWeapon>,        // 13
+    &make<CircleKnifeWeapon>,       // 14
+    &make<ThunderKnifeWeapon>,      // 15
+    &make<PoseidonKnifeWeapon>,     // 16
+    &make<CurseKnifeWeapon>,        // 17
+    &make<BeamKnifeWeapon>,         // 18
+    &make<PowerBuffKnifeWeapon>,    // 19
+    &make<NuclearKnifeWeapon>,      // 20
+    &make<CrossKnifeWeapon>,        // 21
+    &make<NeedleKnifeWeapon>,       // 22
+    &make<GrowKnifeWeapon>,         // 23
 };
 
 }  // namespace
 
 Weapon* FactoryUtils::generateWeapon(int type, int level) {
-    if (type < 0 || type >= WeaponStaticUtils::kWeaponTypeCnt || !kCreators[type]) return nullptr;
+    if (type < 0 || type >= WeaponStaticUtils::kWeaponTypeCnt) return nullptr;
     return kCreators[type](type, level);
 }

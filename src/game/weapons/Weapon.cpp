@@ -323,6 +323,7 @@ bool Weapon::onContactBegin(eng::Node* other) {
         if (brick && !isFalling) {
             meaninglessBoundCnt = 0;
             if (brick->checkDie() || brick->getIsStay() || !brick->getIsContactOn()) {
+                weaponBuff->boundCancel(other);
                 setCanBoreState();
                 return true;
             }

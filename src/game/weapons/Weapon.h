@@ -3,6 +3,7 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/platform/StateDump.h"
 #include "game/core/PhysicsNode.h"
 
 class AttackManager;
@@ -76,6 +77,9 @@ public:
     virtual void generateSpinEffect() {}
     virtual void generateWeaponBuff();
 
+    // What the kind adds to its record in the dump's weapons (a counter, a flag, a target).
+    virtual void writeKindState(eng::StateDump::Writer& writer) const { (void)writer; }
+
     bool isKnife() const;
     const WeaponKind& kind() const;
 
@@ -116,6 +120,8 @@ public:
     virtual eng::Sprite* getSpr() const { return spr; }
     virtual void setSpr(eng::Sprite* value) { spr = value; }
     WeaponStickCheckBody* getCheckBody() const { return checkBody; }
+    EffectManager* getEffectMng() const { return effectMng; }
+    AttackManager* getAttackMng() const { return attackMng; }
     eng::Vec2 getStickTargetPos() const { return stickTargetPos; }
     eng::Vec2 getMoveDir() const { return moveDir; }
     // Every contact callback of the weapon's body so far: a frame in which it did not change was

@@ -46,3 +46,8 @@ void WeaponBuff::boundEnd(eng::Node* other) {
     weaponPtr->setAttackPower(weaponPtr->getAttackPower() - savedAttackPower);
     offFireBuff();
 }
+
+void WeaponBuff::boundCancel(eng::Node* other) {
+    if (!isFireOn || !weaponPtr || other->getTag() != kTagBrick) return;
+    weaponPtr->setAttackPower(savedAttackPower);
+}

@@ -15,6 +15,9 @@ public:
     // Around the weapon's contact handling: a brick hit is doubled, and the buff is spent at its end.
     void boundStart(eng::Node* other);
     void boundEnd(eng::Node* other);
+    // A contact that deals no hit (a brick flown through): the doubling is undone, the buff stays lit
+    // for the next hit. Without it a weapon kept double power and the next buff made it fourfold.
+    void boundCancel(eng::Node* other);
     bool getIsFireOn() const { return isFireOn; }
 
     virtual Weapon* getWeaponPtr() const { return weaponPtr; }

@@ -16,6 +16,7 @@
 #include "game/scene/GameDirector.h"
 #include "game/weapons/FactoryUtils.h"
 #include "game/weapons/Weapon.h"
+#include "game/weapons/WeaponBuff.h"
 #include "platform/StaticUtils.h"
 #include "userdata/UserDataDirector.h"
 
@@ -160,6 +161,11 @@ void WeaponManager::writeState(eng::StateDump::Writer& w) const {
         w.Double(weapon ? weapon->getSpr()->getRotation() : 0.0);
         w.Key("contacts");
         w.Int64(weapon ? weapon->getContactCnt() : 0);
+        w.Key("attackPower");
+        w.Double(weapon ? weapon->getAttackPower() : 0.0);
+        w.Key("fireBuff");
+        w.Bool(weapon && weapon->getWeaponBuff()->getIsFireOn());
+        if (weapon) weapon->writeKindState(w);
         w.EndObject();
     }
     w.EndArray();

@@ -4,6 +4,9 @@
 #include <array>
 
 #include "data/LevelDataUtil.h"
+#include "engine/app/Application.h"
+#include "engine/base/Log.h"
+#include "engine/input/Controls.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/EaseExponentialInOut.h"
@@ -250,6 +253,21 @@ void EndScreenLayer::generateLinkBtn() {
         menu->addChild(btn);
         this->*link.field = btn;
     }
+}
+
+void EndScreenLayer::onEnter() {
+    eng::Node::onEnter();
+    eng::Controls::shared().setSaveReplayHandler([] {
+        std::string error;
+        const std::string path = eng::Application::shared().saveReplay(error);
+        if (path.empty()) eng::log(eng::LogLevel::Warning, "the replay was not saved: %s", error.c_str());
+        else eng::log(eng::LogLevel::Info, "replay saved to %s", path.c_str());
+    });
+}
+
+void EndScreenLayer::onExit() {
+    eng::Controls::shared().setSaveReplayHandler(nullptr);
+    eng::Node::onExit();
 }
 
 void EndScreenLayer::generateTouch() {

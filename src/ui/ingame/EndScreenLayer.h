@@ -42,6 +42,10 @@ public:
     int getShurikenMultiple() const { return static_cast<int>(shurikenMultiple.getData()); }
     int getKnifeMultiple() const { return static_cast<int>(knifeMultiple.getData()); }
 
+    // F5 saves the replay of the game so far while an end screen is up.
+    void onEnter() override;
+    void onExit() override;
+
 protected:
     EndScreenLayer();
 

@@ -3,7 +3,9 @@
 #include <new>
 #include <string>
 
+#include "engine/input/Controls.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/MenuFocus.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItemImage.h"
 #include "engine/nodes/Sprite.h"
@@ -91,6 +93,8 @@ void PauseLayer::generateBtns() {
     sfxBtn = make("sfxbtn", {w / 2, h / 2}, &PauseLayer::onSfxBtn, this);
     homeBtn = make("homebtn", {w / 2 + 250, h / 2}, &PauseLayer::onHomeBtn, this);
     resumeBtn = make("resumebtn", {w / 2, h / 2 - 300}, &PauseLayer::onResumeBtn, this);
+    // Escape and the pad's B or Start resume, as a tap on resume would.
+    if (resumeBtn) eng::Controls::shared().addBackHandler(this, [this] { eng::MenuFocus::tap(resumeBtn); });
 }
 
 void PauseLayer::generateTouch() {

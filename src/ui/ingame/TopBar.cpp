@@ -3,8 +3,10 @@
 #include <new>
 #include <string>
 
+#include "engine/input/Controls.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
+#include "engine/nodes/MenuFocus.h"
 #include "engine/nodes/MenuItemImage.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/physics/PhysicsScene.h"
@@ -89,6 +91,20 @@ void TopBar::renewStage(int, int stage) {
 }
 
 void TopBar::renewLeftTime(float leftTime) { leftTimeLabel->renewTimeLabel(leftTime); }
+
+// Escape, Start and a lost window focus press the pause button, as a tap would.
+void TopBar::onEnter() {
+    eng::Node::onEnter();
+    eng::Controls::shared().setPauseHandler([this](eng::Controls::Cause cause) {
+        if (cause == eng::Controls::Cause::FocusLost && eng::Director::shared().isPaused()) return;
+        eng::MenuFocus::tap(pauseBtn);
+    });
+}
+
+void TopBar::onExit() {
+    eng::Controls::shared().setPauseHandler(nullptr);
+    eng::Node::onExit();
+}
 
 // Pausing freezes the engine and the bodies; the pause screen remembers whether the bodies ran (a
 // tutorial lesson may have frozen them) so that resume restores the run as it was.

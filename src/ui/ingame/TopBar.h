@@ -29,6 +29,10 @@ public:
     eng::Label* getStageLabel() const { return stageLabel; }
     StageProgressBar* getStageProgressBar() const { return stageProgressBar; }
     const char* className() const override { return "TopBar"; }
+    // While the bar is shown, Escape and the pad's Start press pause, and losing the window's focus
+    // presses it when the run is not paused already.
+    void onEnter() override;
+    void onExit() override;
 
 protected:
     TopBar();

@@ -6,8 +6,10 @@
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RemoveSelf.h"
 #include "engine/actions/Sequence.h"
+#include "engine/input/Controls.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
+#include "engine/nodes/MenuFocus.h"
 #include "engine/nodes/MenuItemImage.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
@@ -96,6 +98,8 @@ void BasePopUp::generateXBtn() {
     eng::Size base = baseBg->getContentSize(), x = xBtn->getContentSize();
     xBtn->setPosition(base.width - x.width / 2, base.height - x.height / 2);   // inside the top-right corner
     menu->addChild(xBtn);
+    // Escape and the pad's B close it as a tap on X would, while it is the topmost pop-up.
+    eng::Controls::shared().addBackHandler(this, [this] { eng::MenuFocus::tap(xBtn); });
 }
 
 void BasePopUp::generateTouch() {

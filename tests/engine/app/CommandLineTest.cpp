@@ -67,7 +67,7 @@ TEST_F(ProgramOptionsTest, ABadOrMissingValueIsNamed) {
 TEST_F(ProgramOptionsTest, TheUsageNamesTheProgramAndItsOwnOptions) {
     const std::string usage = commandLineUsage(info);
     EXPECT_EQ(usage.rfind("usage: somegame [--headless]", 0), 0u) << usage;
-    EXPECT_THAT(usage, HasSubstr("[--screenshot FILE.png] [--level N] [--fast]\n"));
+    EXPECT_THAT(usage, HasSubstr("[--record FILE] [--replay FILE] [--level N] [--fast]\n"));
     EXPECT_THAT(usage, HasSubstr("\n  --level N         start at level N\n"));
     EXPECT_THAT(usage, HasSubstr("\n  --fast            skip the intro\n"));
 }

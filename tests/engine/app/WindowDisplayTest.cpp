@@ -14,27 +14,15 @@
 #include "engine/app/AppDelegate.h"
 #include "engine/app/Display.h"
 #include "engine/input/TouchListener.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/SettingsStore.h"
 #include "support/SceneFixture.h"
+#include "support/TempDir.h"
 #include "support/VirtualScreen.h"
 
 using namespace eng;
 
 namespace {
-
-bool onPath(const char* program) {
-    std::string command = std::string("command -v ") + program + " >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
-}
-
-std::string run(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
-        pclose(pipe);
-    }
-    return out;
-}
 
 class RecordingDelegate : public AppDelegate {
 public:
@@ -52,9 +40,11 @@ protected:
 #endif
         if (!onPath("Xvfb") || !onPath("xdotool")) GTEST_SKIP() << "Xvfb and xdotool are needed";
         ASSERT_TRUE(screen.start()) << "no X server could be started";
-        setenv("DISPLAY", screen.display().c_str(), 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         SceneFixture::SetUp();
+        // The window keeps its size in the settings store: a directory of the test's own.
+        FileUtils::shared().setWritablePath(dataDir.path());
+        SettingsStore::shared().reload();
         WindowOptions options;
         options.title = "skirmora-window-test";
         std::string error;
@@ -79,7 +69,7 @@ protected:
     }
     std::map<std::string, int> geometry() {
         std::map<std::string, int> g;
-        std::string out = run("xdotool search --sync --name skirmora-window-test getwindowgeometry --shell 2>/dev/null");
+        std::string out = runCommand("xdotool search --sync --name skirmora-window-test getwindowgeometry --shell 2>/dev/null");
         size_t start = 0;
         while (start < out.size()) {
             size_t end = out.find('\n', start);
@@ -93,6 +83,7 @@ protected:
     }
 
     VirtualScreen screen;
+    TempDir dataDir;
     RecordingDelegate delegate;
     std::unique_ptr<Display> display;
 };
@@ -118,7 +109,7 @@ TEST_F(WindowDisplayTest, TheMouseIsTheFingerAndHidingTheWindowIsTheBackground) 
     std::string drag = "xdotool mousemove " + std::to_string(g["X"] + w / 4) + " " + std::to_string(y) +
                        " mousedown 1 mousemove " + std::to_string(g["X"] + w * 3 / 4) + " " + std::to_string(y) +
                        " mouseup 1";
-    run(drag);
+    runCommand(drag);
     pumpUntil([&] { return !phases.empty() && phases.back() == "ended"; });
 
     ASSERT_GE(phases.size(), 3u);
@@ -137,10 +128,10 @@ TEST_F(WindowDisplayTest, TheMouseIsTheFingerAndHidingTheWindowIsTheBackground) 
     EXPECT_NEAR(where.back().y, end.y, tolerance);
 
     // A program opens one window in its life, so the same window goes on to be hidden and shown.
-    run("xdotool search --sync --name skirmora-window-test windowunmap");
+    runCommand("xdotool search --sync --name skirmora-window-test windowunmap");
     pumpUntil([&] { return !delegate.events.empty(); });
     EXPECT_FALSE(Director::shared().isMainLoopRunning());
-    run("xdotool search --name skirmora-window-test windowmap");
+    runCommand("xdotool search --name skirmora-window-test windowmap");
     pumpUntil([&] { return delegate.events.size() >= 2; });
     EXPECT_EQ(delegate.events, (std::vector<std::string>{"background", "foreground"}));
     EXPECT_TRUE(Director::shared().isMainLoopRunning());

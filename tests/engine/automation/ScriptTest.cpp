@@ -9,6 +9,7 @@
 #include "engine/automation/SceneDump.h"
 #include "engine/automation/Script.h"
 #include "engine/automation/ScriptRunner.h"
+#include "engine/input/Controls.h"
 #include "engine/input/TouchListener.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
@@ -56,7 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
                       // Waits and drags a float step can no longer count down, or whose frame count
                       // overflows to one frame.
                       BadLine{"wait 1e17\n", "line 1: wait takes at most 1000000 seconds"},
-                      BadLine{"drag 0 0 10 10 35791395\n", "line 1: drag takes at most 1000000 seconds"}));
+                      BadLine{"drag 0 0 10 10 35791395\n", "line 1: drag takes at most 1000000 seconds"},
+                      BadLine{"key space\n", "line 1: unknown key \"space\""},
+                      BadLine{"key\n", "line 1: missing key name"},
+                      BadLine{"key left 2\n", "line 1: takes no arguments"},
+                      BadLine{"hold right\n", "line 1: expected 1 number(s); usage: hold NAME SECONDS"},
+                      BadLine{"hold right -1\n", "line 1: a key cannot be held for negative time"}));
 
 // A control byte lets a line read as one thing and run as another: a NUL ends a number early, a
 // leading form feed shifted the argument ("p out.json"). Every one is refused, named and shown escaped.
@@ -180,6 +186,17 @@ TEST_F(RunnerTest, WaitAndFramesLetTimePass) {
     EXPECT_EQ(run("wait 0.5\nframes 3\n", error), ScriptRunner::Status::Finished);
     EXPECT_EQ(frames, 8);
     EXPECT_EQ(run("quit\nframes 3\n", error), ScriptRunner::Status::Quit);
+}
+
+// `hold` keeps the key down for its time, frame by frame; `key` is down for the one frame it costs.
+TEST_F(RunnerTest, HoldKeepsAKeyDownForItsTimeAndKeyPressesAndReleases) {
+    std::vector<float> moves;
+    Director::shared().scheduler().schedule([&](float) { moves.push_back(Controls::shared().horizontal()); }, scene,
+                                            "watch", 0, Scheduler::kRepeatForever, 0);
+    std::string error;
+    EXPECT_EQ(run("hold right 0.3\nframes 1\nkey left\nframes 1\n", error), ScriptRunner::Status::Finished) << error;
+    EXPECT_EQ(moves, (std::vector<float>{1, 1, 1, 0, 0, 0}));
+    EXPECT_FALSE(Controls::shared().isHeld(Control::Left));
 }
 
 TEST_F(RunnerTest, DragMovesInEvenStepsOverItsTime) {

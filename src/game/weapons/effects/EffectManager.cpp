@@ -21,7 +21,6 @@
 namespace {
 
 constexpr const char* kFolder = "texture/gamescene/";
-constexpr int kEffectZOrder = 12;
 constexpr int kZoomZOrder = 30;
 
 std::vector<std::string> frames(const std::string& prefix, int first, int last) {
@@ -40,13 +39,32 @@ void EffectManager::gameOver() {
     quakeLevel = 0;
 }
 
-eng::Node* EffectManager::playOnce(const std::vector<std::string>& paths, float delayPerFrame, eng::Vec2 position,
+eng::Sprite* EffectManager::playOnce(const std::vector<std::string>& paths, float delayPerFrame, eng::Vec2 position,
                                    int zOrder) {
     eng::Sprite* sprite = eng::Sprite::create(paths.front());
     sprite->setPosition(position);
     target->addChild(sprite, zOrder);
     sprite->runAction(eng::Sequence::create(eng::Animate::create(paths, delayPerFrame), eng::RemoveSelf::create()));
     return sprite;
+}
+
+std::vector<std::string> EffectManager::framePaths(const std::string& prefix, int frameCnt) {
+    return frames(prefix, 0, frameCnt - 1);
+}
+
+eng::Sprite* EffectManager::addEffectSprite(const std::string& path, eng::Vec2 position, int zOrder) {
+    if (!target) return nullptr;
+    eng::Sprite* sprite = eng::Sprite::create(kFolder + path);
+    if (!sprite) return nullptr;
+    sprite->setPosition(position);
+    target->addChild(sprite, zOrder);
+    return sprite;
+}
+
+eng::Sprite* EffectManager::animationEffect(const std::string& prefix, int frameCnt, float delayPerFrame,
+                                            eng::Vec2 position, int zOrder) {
+    if (!target || frameCnt <= 0) return nullptr;
+    return playOnce(frames(prefix, 0, frameCnt - 1), delayPerFrame, position, zOrder);
 }
 
 void EffectManager::stickKnifeEffect(int, eng::Vec2 position, float rotation) {

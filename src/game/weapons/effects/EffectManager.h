@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/nodes/Sprite.h"
 #include "game/scene/BaseManager.h"
 
 // The run's shared effects, drawn into the target layer: the spark of a sticking knife, the shake of
@@ -9,6 +10,7 @@
 class EffectManager : public BaseManager {
 public:
     static constexpr int kQuakeActionTag = 987;
+    static constexpr int kEffectZOrder = 12;
 
     void initManager() override {}
     void endManager() override {}
@@ -27,11 +29,18 @@ public:
     void flagmentsAction(eng::Node* node);
     void unStickArrowEffect(eng::Node* node) { flagmentsAction(node); }
 
+    // The weapons' effects. A picture of "texture/gamescene/" + `path` in the target; null without one.
+    eng::Sprite* addEffectSprite(const std::string& path, eng::Vec2 position, int zOrder = kEffectZOrder);
+    // Frames `prefix` + 0 .. `frameCnt` - 1 + ".png" played once at `position`, then removed.
+    eng::Sprite* animationEffect(const std::string& prefix, int frameCnt, float delayPerFrame, eng::Vec2 position,
+                                 int zOrder = kEffectZOrder);
+    static std::vector<std::string> framePaths(const std::string& prefix, int frameCnt);
+
     int getQuakeLevel() const { return quakeLevel; }
 
 private:
     // A picture at `position` in the target that plays `frames` once and removes itself.
-    eng::Node* playOnce(const std::vector<std::string>& frames, float delayPerFrame, eng::Vec2 position, int zOrder);
+    eng::Sprite* playOnce(const std::vector<std::string>& frames, float delayPerFrame, eng::Vec2 position, int zOrder);
 
     int quakeLevel = 0;
 };

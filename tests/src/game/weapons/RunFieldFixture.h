@@ -28,7 +28,7 @@
 // The play field of a run without its scene logic: a physics scene with the game's wall and contact
 // routing, a field layer that the run's real managers draw into, the player data in a fresh directory
 // and the real assets. Bricks, the player and weapons are placed by hand; frame() updates the given
-// weapons as the weapon manager would, then runs one engine frame (actions, then physics).
+// weapons as the weapon manager would, within one engine frame (then actions, then physics).
 class RunFieldFixture : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1 / 60.0f;
@@ -115,9 +115,13 @@ protected:
         return weapon;
     }
 
+    // The weapons are updated inside the frame, as the weapon manager's update is: what they make
+    // (an area attack, a timer) takes part in the same frame's physics step.
     void frame() {
-        for (Weapon* weapon : weapons)
-            if (!weapon->getIsOut()) weapon->updateee(kFrame);
+        field->scheduleOnce([this](float) {
+            for (Weapon* weapon : weapons)
+                if (!weapon->getIsOut()) weapon->updateee(kFrame);
+        }, 0, "FixtureWeaponUpdate");
         eng::Director::shared().mainLoop(kFrame);
     }
     void frames(int count) { for (int i = 0; i < count; ++i) frame(); }

@@ -102,21 +102,22 @@ TEST_F(WeaponManagerTest, HugeLevelsThrowTheMaximumCount) {
     EXPECT_EQ(manager->getUserWeaponVec().back().level, 2147483647);
 }
 
-// Records of kinds the factory cannot make yet take their turn and make nothing.
-TEST_F(WeaponManagerTest, RecordsTheFactoryCannotMakeAreSkipped) {
-    setLevel(0, 1);
-    setLevel(1, 2);     // fire shuriken: 2 copies, no class yet
-    setLevel(11, 1);
+// Every owned kind is thrown as its own class, shurikens before knives, each in type order.
+TEST_F(WeaponManagerTest, EveryOwnedKindIsThrownAsItsClassInTypeOrder) {
+    setLevel(21, 1);
+    setLevel(1, 2);     // fire shuriken: 2 copies
+    setLevel(10, 1);
     ready();
     ASSERT_EQ(manager->getWeaponCnt(), 4);
     manager->update(2);
     const std::vector<UserWeapon> records = manager->getUserWeaponVec();
     ASSERT_EQ(records.size(), 4u);
-    EXPECT_NE(records[0].weapon, nullptr);
-    EXPECT_EQ(records[1].weapon, nullptr);
-    EXPECT_EQ(records[2].weapon, nullptr);
-    EXPECT_TRUE(records[1].isShot);
-    EXPECT_NE(records[3].weapon, nullptr);
+    const char* classes[] = {"FireShurikenWeapon", "FireShurikenWeapon", "AIShurikenWeapon", "CrossKnifeWeapon"};
+    for (size_t i = 0; i < records.size(); ++i) {
+        ASSERT_NE(records[i].weapon, nullptr) << i;
+        EXPECT_STREQ(records[i].weapon->className(), classes[i]);
+        EXPECT_TRUE(records[i].isShot);
+    }
     frames(10);     // and the run goes on
 }
 

@@ -1,0 +1,41 @@
+#pragma once
+#include <vector>
+
+#include "engine/base/RefPtr.h"
+#include "engine/input/Controls.h"
+#include "engine/nodes/MenuItem.h"
+
+namespace eng {
+
+class Node;
+class Renderer;
+
+// The keyboard's and the pad's hold on buttons: a ring drawn around one focused button. The
+// buttons it moves between are the enabled, visible items of the enabled, visible menus of the
+// topmost modal layer (the newest open pop-up that registered a back handler), else of the whole
+// running scene, in reading order (top to bottom, then left to right). Up, Left and Shift+Tab go
+// back, Down, Right and Tab forward, wrapping; the first move shows the ring on the first button.
+// Activate presses the focused button with a tap at its centre, queued like a finger's, so a key
+// and a click do the same thing. A focused button that goes away drops the ring.
+class MenuFocus {
+public:
+    static MenuFocus& shared();
+
+    // Makes this the controls' focus handler and the director's overlay (the shell does it).
+    void install();
+    bool handle(Control control);
+    void draw(Renderer& renderer);
+    MenuItem* focused();                // null when nothing is, or the focused button is no longer a choice
+    std::vector<MenuItem*> choices() const;
+    void clear() { focused_.reset(); }
+
+    // A tap at the centre of `node`'s box on screen, through the touch queue.
+    static void tap(const Node* node);
+
+private:
+    MenuFocus() = default;
+
+    RefPtr<MenuItem> focused_;
+};
+
+}  // namespace eng

@@ -1,0 +1,25 @@
+#include "game/weapons/knives/GrowKnifeWeapon.h"
+
+#include "game/bricks/Brick.h"
+#include "game/weapons/WeaponSkillUtils.h"
+
+namespace {
+
+constexpr float kFireScale = 0.33f;
+constexpr int kGrowMax = 5;
+constexpr float kGrowScale = 0.4f;
+
+}  // namespace
+
+void GrowKnifeWeapon::genAfterSetting() {
+    KnifeWeapon::genAfterSetting();
+    growStep = attackPower;
+}
+
+void GrowKnifeWeapon::runStickEffect(Brick* brick) {
+    WeaponSkillUtils::fireEffect(this, 0, kFireScale);
+    brick->damaged(attackPower);
+    attackPower += growStep;
+    ++growCnt;
+    if (growCnt <= kGrowMax) setScale(getScale() + kGrowScale);
+}
