@@ -56,6 +56,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     GameData* gameData = GameData::getInstance();
     if (!UserDataDirector::getInstance()->init()) return false;
     SoundManager::registerDumpSection();
+    TutoManager::getInstance()->init();
 
     gameData->bgThemeNum = GameData::drawBgTheme();
     gameData->isShowSplash = true;
@@ -67,7 +68,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     bindModules();
 
     if (const std::optional<int> runStage = LaunchOptions::shared().runStage) {
-        // A run chosen on the command line: no menu, no guided first run (nothing is saved for it).
+        // A run chosen on the command line: no menu, no guided first run (set in memory only, so the
+        // stored guidance is left as it was).
         gameData->stageNum = *runStage;
         TutoManager::getInstance()->setIsFirstGame(true);
         eng::Scene* run = GameScene::createScene();

@@ -12,14 +12,36 @@
 // The one way scenario tests start the real game as a player who has been through the first-run
 // guidance: the guidance steps are marked done in "usersettings.conf" before the first launch, and
 // every script starts with the prelude that brings it to the built menu (past the splash, once there
-// is one). Scenarios about the guidance or the splash themselves do not use it.
+// is one). Scenarios about the guidance start it as a new player; it is the one place that knows the
+// guidance's keys.
 class MenuScenario {
 public:
     // The guidance's persisted flags, all done.
     static constexpr const char* kTutorialDone =
         "isFirstGame = true\nisPlayingBuyWeapon = true\nisPlayingGameStart = true\nisStageSelectAndStart = true\n";
 
-    MenuScenario() { std::ofstream(data.file("usersettings.conf")) << kTutorialDone; }
+    // The four keys of the guidance in "usersettings.conf".
+    static constexpr const char* kGuidanceKeys[] = {"isPlayingBuyWeapon", "isPlayingGameStart", "isStageSelectAndStart",
+                                                    "isFirstGame"};
+    enum class Player { PastGuidance, New };
+
+    explicit MenuScenario(Player who = Player::PastGuidance) {
+        if (who == Player::PastGuidance) std::ofstream(data.file("usersettings.conf")) << kTutorialDone;
+    }
+    // The guidance's keys as the settings file holds them, in the order above: "true", "false" or
+    // "absent" each, joined by spaces.
+    std::string guidanceFlags() const {
+        const std::string text = settingsFile();
+        std::string flags;
+        for (const char* key : kGuidanceKeys) {
+            const std::string line = "\n" + std::string(key) + " = ";
+            const size_t at = text.find(line);
+            std::string value = "absent";
+            if (at != std::string::npos) value = text.substr(at + line.size(), text.find('\n', at + line.size()) - at - line.size());
+            flags += (flags.empty() ? "" : " ") + value;
+        }
+        return flags;
+    }
 
     // Script lines that wait until the menu scene is built and takes touches: past the splash (6 s,
     // the consent step decided at once offline, the hand-over 1 s later).

@@ -15,6 +15,8 @@
 #include "game/scene/GameDirector.h"
 #include "game/scene/GameLayer.h"
 #include "game/scene/UiLayer.h"
+#include "game/weapons/Weapon.h"
+#include "game/weapons/WeaponManager.h"
 #include "platform/SoundManager.h"
 #include "platform/StaticUtils.h"
 #include "platform/host/AnalyticsCommunicator.h"
@@ -93,6 +95,7 @@ GameScene::GameScene() : visibleSize(eng::Director::shared().visibleSize()) {}
 
 GameScene::~GameScene() {
     if (runningScene == this) runningScene = nullptr;
+    TutoManager::getInstance()->leaveRun(this);
 }
 
 bool GameScene::init() {
@@ -137,15 +140,40 @@ void GameScene::generateUiLayer() {
 }
 
 // A guided first run starts with the bar fixed and no arrows; the guidance unblocks them.
-void GameScene::firstGameTuto() {
-    if (!TutoManager::getInstance()->firstGameTuto()) return;
-    PlayerManager* player = GameDirector::getInstance()->getPlayerMng();
-    player->setArrowBlock(true);
-    player->setControlBlock(true);
-    isTuto = true;
+void GameScene::firstGameTuto() { TutoManager::getInstance()->firstGameTuto(*this); }
+
+void GameScene::updateTuto(float dt) { TutoManager::getInstance()->updateTuto(*this, dt); }
+
+void GameScene::setArrowBlock(bool block) {
+    if (PlayerManager* player = GameDirector::getInstance()->getPlayerMng()) player->setArrowBlock(block);
 }
 
-void GameScene::updateTuto(float dt) { TutoManager::getInstance()->updateTuto(dt); }
+void GameScene::setControlBlock(bool block) {
+    if (PlayerManager* player = GameDirector::getInstance()->getPlayerMng()) player->setControlBlock(block);
+}
+
+void GameScene::addTutoWeapon(int type) {
+    if (WeaponManager* weapons = GameDirector::getInstance()->getWeaponMng()) weapons->addTutoWeapon(type);
+}
+
+bool GameScene::isLastWeaponSticked() const {
+    const WeaponManager* weapons = GameDirector::getInstance()->getWeaponMng();
+    if (!weapons) return false;
+    const std::vector<UserWeapon> list = weapons->getUserWeaponVec();
+    if (list.empty()) return false;
+    const Weapon* last = list.back().weapon;
+    // Still true while it falls from the brick it killed (a knife's hit may kill at once).
+    return last && last->getIsSticked() && !last->getIsOut();
+}
+
+bool GameScene::isWeaponFalling(int type) const {
+    const WeaponManager* weapons = GameDirector::getInstance()->getWeaponMng();
+    if (!weapons) return false;
+    for (const UserWeapon& record : weapons->getUserWeaponVec())
+        if (record.weapon && record.type == type && record.weapon->getIsFalling() && !record.weapon->getIsOut())
+            return true;
+    return false;
+}
 
 void GameScene::gameReady() {
     initContact();
@@ -221,7 +249,8 @@ void GameScene::abandon() {
 
 void GameScene::setIsStop(bool stop) {
     isStop = stop;
-    setPhysicsStepping(!stop);
+    // A lesson that fades after the run ended must not set the field moving again.
+    setPhysicsStepping(!stop && isPlaying);
 }
 
 void GameScene::setPhysicsStepping(bool on) {
@@ -238,7 +267,7 @@ bool GameScene::onTouchBegan(eng::Touch& touch) {
 }
 
 void GameScene::onTouchMoved(eng::Touch& touch) {
-    if (!isPlaying) return;
+    if (!isPlaying || isStop) return;   // a frozen run stands still, the bar too
     if (isGameTouch) gameLayer->onTouchMoved(touch);
     if (isUiTouch) uiLayer->onTouchMoved(touch);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/input/Touch.h"
 #include "game/core/PhysicsContactListener.h"
+#include "tutorial/GuidedRun.h"
 
 namespace eng {
 class Scene;
@@ -9,8 +10,9 @@ class GameLayer;
 class UiLayer;
 
 // One run: the 30 s clock, the frame order of the managers, the end tests and the touches that move
-// the bar. It sits in a physics scene whose static edge wall bounds the field.
-class GameScene : public PhysicsContactListener {
+// the bar. It sits in a physics scene whose static edge wall bounds the field. The first-run guidance
+// reaches it as a GuidedRun.
+class GameScene : public PhysicsContactListener, public GuidedRun {
 public:
     enum class Phase { Ready, Playing, Over, Cleared, Abandoned };
     static constexpr float kRunSeconds = 30.0f;
@@ -35,12 +37,21 @@ public:
     void onTouchMoved(eng::Touch& touch);
     void onTouchEnded(eng::Touch& touch);
 
-    // The tutorial freezes the run while it shows a lesson: no clock, no updates, no physics.
-    void setIsStop(bool stop);
+    // The tutorial freezes the run while it shows a lesson: no clock, no updates, no physics (which
+    // comes back on unfreezing only while the run plays).
+    void setIsStop(bool stop) override;
     bool getIsStop() const { return isStop; }
     bool getIsPlaying() const { return isPlaying; }
     bool getIsTuto() const { return isTuto; }
-    void setIsTuto(bool tuto) { isTuto = tuto; }
+    void setIsTuto(bool tuto) override { isTuto = tuto; }
+
+    // The rest of what the guidance asks of a run.
+    eng::Node* getGuideTarget() override { return this; }
+    void setArrowBlock(bool block) override;
+    void setControlBlock(bool block) override;
+    void addTutoWeapon(int type) override;
+    bool isLastWeaponSticked() const override;
+    bool isWeaponFalling(int type) const override;
     float getLeftTime() const { return leftTime; }
     Phase getPhase() const { return phase; }
     GameLayer* getGameLayer() const { return gameLayer; }

@@ -296,10 +296,12 @@ int MenuScene::selectedStage() const {
 }
 
 const char* MenuScene::openScreen() const {
-    // The topmost child that is a screen of its own: pop-ups, dialogs, the store, reveals.
+    // The topmost child that is a screen of its own: pop-ups, dialogs, the store, reveals (the
+    // guidance's overlays take no touches and are no screens).
     const eng::Node* top = nullptr;
     for (const eng::Node* child : getChildren()) {
         if (child->getLocalZOrder() < kRateZOrder || child == showMoneyUi) continue;
+        if (child->getName() == MenuGuide::kOverlayName) continue;
         if (!top || child->getLocalZOrder() >= top->getLocalZOrder()) top = child;
     }
     return top ? top->className() : "menu";

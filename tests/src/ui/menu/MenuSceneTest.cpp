@@ -173,6 +173,7 @@ TEST_F(MenuSceneTest, AnEditedHugeLevelCountsAsAMillionInThePowerTotals) {
 // A guide for a new player: each step is on screen from its start until the menu ends it.
 class NewPlayerGuide : public MenuGuide {
 public:
+    void loadData() override {}
     bool getIsPlayingBuyWeapon() override { return buyDone; }
     bool getNowPlayingBuyWeapon() override { return buyOn; }
     void startPlayingBuyWeapon(eng::Node*, int zOrder, Callback ended) override { start(buyOn, buyDone, zOrder, ended); }

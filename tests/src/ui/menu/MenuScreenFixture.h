@@ -11,13 +11,32 @@
 #include "engine/platform/SettingsStore.h"
 #include "src/ui/widgets/WidgetFixture.h"
 #include "support/TempDir.h"
+#include "tutorial/MenuGuide.h"
 #include "ui/menu/MenuSceneManager.h"
 #include "ui/widgets/YesNoConfirmUi.h"
 #include "userdata/UserDataDirector.h"
 
+// A player past the first-run guidance: every step done, none on screen.
+class GuidanceDone : public MenuGuide {
+public:
+    void loadData() override {}
+    bool getIsPlayingBuyWeapon() override { return true; }
+    bool getNowPlayingBuyWeapon() override { return false; }
+    void startPlayingBuyWeapon(eng::Node*, int, Callback) override {}
+    void endPlayingBuyWeapon() override {}
+    bool getIsPlayingGameStart() override { return true; }
+    bool getNowPlayingGameStart() override { return false; }
+    void startPlayingGameStart(eng::Node*, int, Callback) override {}
+    void endPlayingGameStart() override {}
+    bool getIsStageSelectAndStart() override { return true; }
+    bool getNowSelectAndStart() override { return false; }
+    void startStageSelectAndStart(eng::Node*, int, Callback) override {}
+    void endStageSelectAndStart() override {}
+};
+
 // The widgets' scene (generated pictures, recorded audio, a touch catcher beneath) over a real player
 // database and settings file in a fresh writable directory, with the desktop host's call log. The
-// menu manager is empty: the screens run on their own.
+// menu manager is empty: the screens run on their own; the player has been through the guidance.
 class MenuScreenFixture : public WidgetFixture {
 protected:
     void SetUp() override {
@@ -27,12 +46,16 @@ protected:
         WidgetFixture::SetUp();
         ASSERT_TRUE(UserDataDirector::getInstance()->init());
         MenuSceneManager::getInstance()->init();
+        MenuGuide::bind(&guidanceDone);
     }
     void TearDown() override {
+        MenuGuide::bind(nullptr);
         MenuSceneManager::getInstance()->init();
         WidgetFixture::TearDown();
         eng::SettingsStore::shared().flush();
     }
+
+    GuidanceDone guidanceDone;
 
     PlayerDataManager& player() { return *UserDataDirector::getInstance()->getPlayerDataManager(); }
     WeaponDataManager& weapons() { return *UserDataDirector::getInstance()->getWeaponDataMng(); }

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "data/LevelDataUtil.h"
+#include "support/MenuScenario.h"
+
+namespace {
+
+constexpr const char* kUpgradeBtn = "texture/menuscene/listboard/bar/btn.png";
+constexpr const char* kMenuStart = "texture/menuscene/startbtn2.png";
+constexpr const char* kPopUpStart = "texture/menuscene/startbtn.png";
+constexpr const char* kBrickClear = "BRICK IS CLEARED\nNEXT STAGE";
+constexpr const char* kRebound = "Bar Move to slide\nand\nRebound Weapon";
+constexpr const char* kPlaySeconds = "PLAY FOR 30 SECONDS\nand\nGo HIGH";
+
+rapidjson::Document readDump(const std::string& path) {
+    rapidjson::Document doc;
+    doc.Parse(readWholeFile(path).c_str());
+    return doc;
+}
+
+bool hasNodeNamed(const rapidjson::Value& node, const std::string& name) {
+    if (node.HasMember("name") && name == node["name"].GetString()) return true;
+    if (node.HasMember("children"))
+        for (const auto& child : node["children"].GetArray())
+            if (hasNodeNamed(child, name)) return true;
+    return false;
+}
+
+// The guidance's state in a dump, in a few words: which step is on screen (or "none"), the caption.
+std::string onScreen(const rapidjson::Document& dump) {
+    const auto& t = dump["state"]["tutorial"];
+    std::string steps;
+    for (const char* flag : {"nowPlayingBuyWeapon", "nowPlayingGameStart", "nowSelectAndStart", "nowFirstGame"})
+        if (t[flag].GetBool()) steps += (steps.empty() ? "" : "+") + std::string(flag);
+    const bool overlay = dump["scene"].IsObject() && hasNodeNamed(dump["scene"], "TutoOverlay");
+    return (steps.empty() ? "none" : steps) + (overlay ? " overlay" : "");
+}
+
+std::string shot(const std::string& name) {
+    std::filesystem::create_directories(SKIRMORA_BUILD_DIR "/screenshots");
+    return "screenshot " SKIRMORA_BUILD_DIR "/screenshots/" + name + "\n";
+}
+
+// Runs the game on the scenario's data until it has written `marker` (the script's last dump before
+// a long wait), then kills it with SIGKILL, as a phone ends an app.
+void playAndKill(MenuScenario& game, const std::string& body, const std::string& marker) {
+    const std::string script = game.file("killed-script.txt");
+    std::ofstream(script) << MenuScenario::prelude() << body << "dump " << marker << "\nwait 100000\n";
+    std::filesystem::remove(marker);
+    const std::string config = writeOfflineConfig(game.work);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        execl(SKIRMORA_BINARY, SKIRMORA_BINARY, "--headless", "--data-dir", game.data.path().c_str(), "--config",
+              config.c_str(), "--script", script.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    ASSERT_GT(pid, 0);
+    for (int i = 0; i < 1200 && !std::filesystem::exists(marker); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));   // a few frames more: the settings are written
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(std::filesystem::exists(marker)) << "the game never reached the step";
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+}
+
+// A new player's first launch, from an empty data directory: the upgrade overlay with only the
+// upgrade possible, the upgrade at its price, the start overlay, the stage-select overlay over the
+// pop-up with its X disabled, the guided run (captions at stages 2, 3 and 4, the bar fixed until
+// stage 3, arrows from stage 4), the flag that ends it, the result screen and the menu without
+// guidance; a second launch shows none of it.
+TEST(TutorialScenario, ANewPlayerIsLedThroughTheMenuStepsAndTheGuidedRunOnce) {
+    MenuScenario game(MenuScenario::Player::New);
+    std::string body = "dump " + game.file("upgrade.json") + "\nwait 1\n" + shot("tuto_upgrade.png") +
+                       "tap 241 185\ntap 1142 2138\nframes 2\ndump " + game.file("refused.json") + "\npress " +
+                       kUpgradeBtn + "\nframes 2\ndump " + game.file("upgraded.json") + "\nwait 1\n" +
+                       shot("tuto_start.png");
+    // More upgrades while the start step is on: the upgrade buttons stay usable.
+    for (int i = 0; i < 5; ++i) body += std::string("press ") + kUpgradeBtn + "\nframes 2\n";
+    body += std::string("press ") + kMenuStart + "\nwait 2\ndump " + game.file("select.json") + "\n" +
+            shot("tuto_stage_select.png") + "press " + kPopUpStart + "\nwait 1\n";
+    // The run: a dump every half second and a drag every two, which moves the bar only once it is free.
+    const int kDumps = 76;
+    for (int i = 1; i <= kDumps; ++i) {
+        if (i % 4 == 0) body += "drag 621 300 681 300 0.1\n";
+        body += "wait 0.5\ndump " + game.file("run" + std::to_string(i) + ".json") + "\n";
+        if (i == 21) body += shot("tuto_caption_brick_clear.png");
+        if (i == 38) body += shot("tuto_caption_rebound.png");
+        if (i == 68) body += shot("tuto_caption_play_seconds.png");
+    }
+    // The result screen, its menu button, the knife the run unlocked revealed, and the menu.
+    body += "wait 3\ndump " + game.file("result.json") + "\npress texture/gamescene/ui/result/upgradebtn.png\nwait 3\n" +
+            "press texture/share/btn/okbtn.png\nwait 1\ndump " + game.file("menu.json") + "\n";
+    GameRun run = game.play(body + "quit\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(assetProblems(run.err).empty()) << run.err;
+
+    rapidjson::Document dump = readDump(game.file("upgrade.json"));
+    EXPECT_EQ(onScreen(dump), "nowPlayingBuyWeapon overlay");
+    dump = readDump(game.file("refused.json"));
+    EXPECT_STREQ(dump["state"]["menu"]["open"].GetString(), "menu") << "shop and settings refused";
+    EXPECT_FALSE(dump["state"]["menu"]["storeOpen"].GetBool());
+    dump = readDump(game.file("upgraded.json"));
+    EXPECT_EQ(onScreen(dump), "nowPlayingGameStart overlay");
+    EXPECT_STREQ(dump["state"]["menu"]["money"][0].GetString(),
+                 std::to_string(30 - LevelDataUtil::getWeaponUpgradeFragCnt(0, 0)).c_str());
+    dump = readDump(game.file("select.json"));
+    EXPECT_EQ(onScreen(dump), "nowSelectAndStart overlay");
+    EXPECT_STREQ(dump["state"]["menu"]["open"].GetString(), "StartPopUp");
+
+    // Through the run: what each dump shows, in order of first appearance.
+    std::vector<std::string> seen;
+    bool barMovedBeforeStage3Caption = false, arrowsBeforeStage4 = false, reboundDone = false;
+    int lastStage = 0;
+    std::vector<int> stages;
+    for (int i = 1; i <= kDumps; ++i) {
+        dump = readDump(game.file("run" + std::to_string(i) + ".json"));
+        ASSERT_TRUE(dump.IsObject()) << i;
+        const auto& r = dump["state"]["run"];
+        const auto& t = dump["state"]["tutorial"];
+        const int stage = r["stage"].GetInt();
+        if (stage != lastStage) stages.push_back(lastStage = stage);
+        const std::string caption = t["caption"].IsString() ? t["caption"].GetString() : "";
+        if (!caption.empty() && (seen.empty() || seen.back() != caption)) {
+            seen.push_back(caption);
+            EXPECT_EQ(stage, caption == kBrickClear ? 2 : caption == kRebound ? 3 : 4) << caption;
+        }
+        if (caption == kRebound && r["isStop"].GetBool()) reboundDone = true;
+        if (!reboundDone && r["barX"].GetDouble() != 621.0) barMovedBeforeStage3Caption = true;
+        if (stage < 4 && r["arrows"].Size() > 0) arrowsBeforeStage4 = true;
+        if (i == 21) {
+            EXPECT_EQ(caption, kBrickClear) << "the screenshot's caption";
+        }
+        if (i == 38) {
+            EXPECT_EQ(caption, kRebound) << "the screenshot's caption";
+        }
+        if (i == 68) {
+            EXPECT_EQ(caption, kPlaySeconds) << "the screenshot's caption";
+        }
+    }
+    EXPECT_EQ(stages, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(seen, (std::vector<std::string>{kBrickClear, kRebound, kPlaySeconds}));
+    EXPECT_FALSE(barMovedBeforeStage3Caption);
+    EXPECT_FALSE(arrowsBeforeStage4);
+    dump = readDump(game.file("run" + std::to_string(kDumps) + ".json"));
+    int knives = 0, shurikens = 0;
+    for (const auto& w : dump["state"]["run"]["weapons"].GetArray()) (w["type"].GetInt() == 11 ? knives : shurikens)++;
+    EXPECT_EQ(knives, 5) << "the stage-2 knife and four more";
+    EXPECT_EQ(shurikens, 6 + 5) << "the player's six and five handed out";
+    EXPECT_GT(dump["state"]["run"]["arrows"].Size(), 0u) << "arrows from stage 4";
+    EXPECT_NE(dump["state"]["run"]["barX"].GetDouble(), 621.0);
+    EXPECT_EQ(game.guidanceFlags(), "true true true true");
+    dump = readDump(game.file("result.json"));
+    ASSERT_TRUE(dump["state"].HasMember("endScreen"));
+    EXPECT_STREQ(dump["state"]["endScreen"]["screen"].GetString(), "result");
+    dump = readDump(game.file("menu.json"));
+    EXPECT_STREQ(dump["state"]["menu"]["open"].GetString(), "menu");
+    EXPECT_EQ(onScreen(dump), "none");
+
+    // The second launch: no overlay, and a run with arrows and bar from the start.
+    run = game.play("dump " + game.file("second.json") + "\npress " + kMenuStart + "\nwait 1\npress " + kPopUpStart +
+                    "\nwait 3\ndump " + game.file("second-run.json") + "\nquit\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(onScreen(readDump(game.file("second.json"))), "none");
+    dump = readDump(game.file("second-run.json"));
+    EXPECT_EQ(onScreen(dump), "none");
+    EXPECT_GT(dump["state"]["run"]["arrows"].Size(), 0u);
+    EXPECT_EQ(game.guidanceFlags(), "true true true true");
+}
+
+// Killed at each step and launched again: the guidance goes on at the step the flags say, and the
+// menu always takes the step's control.
+TEST(TutorialScenario, KilledAtEachStepTheGuidanceResumesWhereTheFlagsSay) {
+    MenuScenario game(MenuScenario::Player::New);
+    const std::string marker = game.file("killed.json");
+
+    playAndKill(game, "wait 1\n", marker);
+    EXPECT_EQ(onScreen(readDump(marker)), "nowPlayingBuyWeapon overlay");
+    EXPECT_EQ(game.guidanceFlags(), "absent absent absent absent");
+
+    playAndKill(game, "dump " + game.file("a.json") + "\npress " + kUpgradeBtn + "\nframes 3\n", marker);
+    EXPECT_EQ(onScreen(readDump(game.file("a.json"))), "nowPlayingBuyWeapon overlay") << "offered again";
+    EXPECT_EQ(onScreen(readDump(marker)), "nowPlayingGameStart overlay");
+    EXPECT_EQ(game.guidanceFlags(), "true false false false");
+
+    playAndKill(game, "dump " + game.file("b.json") + "\npress " + kMenuStart + "\nwait 2\n", marker);
+    EXPECT_EQ(onScreen(readDump(game.file("b.json"))), "nowPlayingGameStart overlay") << "the upgrade is not asked again";
+    EXPECT_EQ(onScreen(readDump(marker)), "nowSelectAndStart overlay");
+    EXPECT_EQ(game.guidanceFlags(), "true true false false");
+
+    playAndKill(game,
+                "dump " + game.file("c.json") + "\npress " + kMenuStart + "\nwait 2\ndump " + game.file("c2.json") +
+                    "\npress " + kPopUpStart + "\nwait 3\n",
+                marker);
+    EXPECT_EQ(onScreen(readDump(game.file("c.json"))), "none");
+    EXPECT_EQ(onScreen(readDump(game.file("c2.json"))), "nowSelectAndStart overlay");
+    EXPECT_EQ(onScreen(readDump(marker)), "nowFirstGame");
+    EXPECT_EQ(game.guidanceFlags(), "true true true false");
+
+    // Killed in the guided run: the menu is free and the next run is guided again.
+    const GameRun run = game.play("dump " + game.file("d.json") + "\npress " + kMenuStart + "\nwait 2\ndump " +
+                                  game.file("d2.json") + "\npress " + kPopUpStart + "\nwait 3\ndump " +
+                                  game.file("d3.json") + "\nquit\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(onScreen(readDump(game.file("d.json"))), "none");
+    EXPECT_EQ(onScreen(readDump(game.file("d2.json"))), "none");
+    EXPECT_EQ(onScreen(readDump(game.file("d3.json"))), "nowFirstGame");
+}
+
+}  // namespace
