@@ -203,7 +203,7 @@ bool updateWeapon(sqlite3* db, const std::string& path, long long row, const Wea
 
 // One table as it is created and seeded: its columns, and the statement that adds a row from its ID
 // (?1), its name (?2) and its seed (?3).
-struct UserData::TableSpec {
+struct UserData::TableLayout {
     struct Seed {
         int id;
         std::string name;    // the NAME column, or what the row is
@@ -279,8 +279,8 @@ bool UserData::checkDatabase(sqlite3* db) {
 
 namespace {
 
-std::vector<UserData::TableSpec::Seed> namedSeeds(const UserDataTable& table) {
-    std::vector<UserData::TableSpec::Seed> seeds;
+std::vector<UserData::TableLayout::Seed> namedSeeds(const UserDataTable& table) {
+    std::vector<UserData::TableLayout::Seed> seeds;
     for (const UserDataRow* row : table.rows) {
         seeds.push_back({row->id, row->name, row->seed, "with its first value " + std::to_string(row->seed)});
     }
@@ -301,46 +301,46 @@ void UserData::generateNamedTable(const UserDataTable& table) {
 }
 
 void UserData::generateWeaponDataTable() {
-    TableSpec spec{kWeaponTable,
+    TableLayout layout{kWeaponTable,
                    "(ID INT PRIMARY KEY,type            INT,unlock           INT,level           INT,fragcnt           INT);",
                    "INSERT INTO WEAPONDATATABLE (ID, type, unlock, level, fragcnt) VALUES (?1, ?3, 0, 0, 0)",
                    {}};
     for (int id = 0; id < kWeaponRowCnt; ++id) {
-        spec.rows.push_back({id, "weapon type " + std::to_string(id), id, "locked at level 0"});
+        layout.rows.push_back({id, "weapon type " + std::to_string(id), id, "locked at level 0"});
     }
-    generateTable(spec);
+    generateTable(layout);
 }
 
 // Creates the table if it is not there and adds, in one transaction, every described row it lacks;
 // rows that are there are never touched. What a launch restores in a used file is reported.
-void UserData::generateTable(const TableSpec& spec) {
+void UserData::generateTable(const TableLayout& layout) {
     sqlite3* db = sqlistOpen();
     if (db == nullptr) return;
     Connection connection(db);
     const std::string path = databasePath();
     const std::optional<std::set<std::string>> tables = storedTables(db, path);
     if (!tables) return;
-    const bool existed = tables->count(spec.name) != 0;
+    const bool existed = tables->count(layout.name) != 0;
     if (!existed && !newFile) {
         eng::log(eng::LogLevel::Warning, "%s: the table %s was missing; created it anew with its first values",
-                 path.c_str(), spec.name);
+                 path.c_str(), layout.name);
     }
-    const std::string create = std::string("create table IF NOT EXISTS ") + spec.name + spec.columns;
+    const std::string create = std::string("create table IF NOT EXISTS ") + layout.name + layout.columns;
     if (!sqliteDataExec(db, create.c_str(), nullptr, nullptr)) return;
-    const std::optional<std::set<long long>> ids = storedIds(db, spec.name, path);
+    const std::optional<std::set<long long>> ids = storedIds(db, layout.name, path);
     if (!ids) return;
 
-    std::vector<const TableSpec::Seed*> missing;
-    for (const TableSpec::Seed& row : spec.rows) {
+    std::vector<const TableLayout::Seed*> missing;
+    for (const TableLayout::Seed& row : layout.rows) {
         if (ids->count(row.id) == 0) missing.push_back(&row);
     }
     if (missing.empty()) return;
     inTransaction(db, path, [&] {
-        for (const TableSpec::Seed* row : missing) {
-            Statement insert(db, spec.insert, std::string("seeding ") + spec.name + " row " + row->name, path);
+        for (const TableLayout::Seed* row : missing) {
+            Statement insert(db, layout.insert, std::string("seeding ") + layout.name + " row " + row->name, path);
             if (!insert.bind(1, row->id).bind(2, row->name.c_str()).bind(3, row->seed).run()) return false;
             if (existed) {
-                eng::log(eng::LogLevel::Warning, "%s: %s had no row %d (%s); added it %s", path.c_str(), spec.name,
+                eng::log(eng::LogLevel::Warning, "%s: %s had no row %d (%s); added it %s", path.c_str(), layout.name,
                          row->id, row->name.c_str(), row->start.c_str());
             }
         }

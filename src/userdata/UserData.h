@@ -77,7 +77,7 @@ public:
 
     std::string databasePath() const;
 
-    struct TableSpec;
+    struct TableLayout;
 
 private:
     void generateSystemDataTable();
@@ -85,7 +85,7 @@ private:
     void generatePlayerDataTable();
     void generateEtcDataTable();
     void generateNamedTable(const UserDataTable& table);
-    void generateTable(const TableSpec& spec);
+    void generateTable(const TableLayout& layout);
     bool checkDatabase(sqlite3* db);
     long long readValue(const UserDataTable& table, const std::string& name);
     void writeValue(const UserDataTable& table, const std::string& name, long long value);
