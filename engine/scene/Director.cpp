@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/input/Controls.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 
 namespace eng {
@@ -47,7 +51,11 @@ void Director::startPending() {
     if (!running_ || transition.kind == Transition::None || transition.duration <= 0) {
         RefPtr<Scene> old = std::move(running_);
         running_ = next;
-        if (old) { old->onExit(); old->cleanup(); }
+        if (old) {
+            old->onExit();
+            old->cleanup();
+            sceneEnded_ = true;
+        }
         running_->onEnter();
         return;
     }
@@ -65,6 +73,7 @@ void Director::finishTransition() {
         outgoing_.reset();
         old->onExit();
         old->cleanup();
+        sceneEnded_ = true;
     }
     touches_.setEnabled(true);
 }
@@ -97,6 +106,17 @@ void Director::mainLoop(float dt) {
     }
     if (drawHook_) drawHook_();
     AutoreleasePool::shared().drain();
+    // Once a scene is gone, and with it every bare pointer of the frame, the pictures beyond the
+    // cache's reserve go, and the allocator hands the pages freed back to the system: freed pictures
+    // leave holes in its heap (it serves large blocks from there once one large block was freed) that
+    // it would otherwise keep resident for good. Under a millisecond or two, once per scene.
+    if (sceneEnded_) {
+        sceneEnded_ = false;
+        TextureCache::shared().removeUnusedBeyondReserve();
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+    }
     ++frames_;
 }
 
@@ -132,6 +152,7 @@ void Director::reset() {
     paused_ = false;
     loopRunning_ = true;
     ended_ = false;
+    sceneEnded_ = false;
     frames_ = 0;
     totalTime_ = 0;
     drawHook_ = nullptr;

@@ -26,6 +26,7 @@ public:
 
     // Scene changes take effect at the start of the next frame, so a callback of the old scene can
     // finish safely. The old scene is released when the change completes; input is held meanwhile.
+    // At the end of that frame the picture cache trims what no one uses to its reserve.
     void runWithScene(Scene* scene);
     void replaceScene(Scene* scene);
     void replaceSceneCrossFade(Scene* scene, float duration);
@@ -90,6 +91,7 @@ private:
     bool paused_ = false;
     bool loopRunning_ = true;
     bool ended_ = false;
+    bool sceneEnded_ = false;                 // a scene was let go this frame
     uint64_t frames_ = 0;
     double totalTime_ = 0;
     double uptime_ = 0;

@@ -1,9 +1,11 @@
 #include "Monkey.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <malloc.h>
 #include <regex>
 #include <sstream>
 #include <unistd.h>
@@ -11,7 +13,9 @@
 #include "Ledger.h"
 #include "engine/automation/SceneDump.h"
 #include "engine/base/Log.h"
+#include "engine/base/Ref.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "game/core/GameData.h"
@@ -136,9 +140,16 @@ bool Monkey::check(std::string& error) {
         scene_ = scene;
         ++scenesEntered_[scene->className()];
         if (!phase.empty()) ++runs_;
-        rssKb_.push_back(residentKb());
+        if (memory_.empty() || (phase.empty() && runs_ > memory_.back().trip)) sampleMemory();
     }
     return true;
+}
+
+void Monkey::sampleMemory() {
+    struct mallinfo2 heap = mallinfo2();
+    memory_.push_back({runs_, residentKb(), static_cast<long>((heap.uordblks + heap.hblkhd) / 1024),
+                       eng::TextureCache::shared().count(), static_cast<long>(eng::TextureCache::shared().bytes() / 1024),
+                       eng::Ref::liveCount()});
 }
 
 // The memory round trip, as the end screen's menu button and the menu's start do it: the managers
@@ -258,6 +269,10 @@ eng::Automation::Status Monkey::beforeFrame(std::string& error) {
     bool outOfTrips = options_.roundTrips > 0 && runs_ >= options_.roundTrips && phase_.empty();
     if (outOfSteps || outOfTime || outOfTrips) {
         if (!options_.recordPath.empty()) std::ofstream(options_.recordPath, std::ios::app) << "end " << frame << "\n";
+        sampleMemory();
+        // What the allocator keeps of freed memory, told apart from what the game still holds.
+        malloc_trim(0);
+        trimmedKb_ = residentKb();
         return Status::Quit;
     }
     ++step_;
@@ -280,11 +295,25 @@ std::string Monkey::summary() const {
                     std::to_string(eng::Director::shared().frameCount()) + " frames, " + std::to_string(runs_) +
                     " runs (steps by phase:" + (phases.empty() ? " none" : phases) + "), " + std::to_string(payments) + " payments (" + (kinds.empty() ? " none" : kinds) +
                     " ), scenes entered:" + (scenes.empty() ? " none" : scenes);
-    if (!rssKb_.empty()) {
-        s += "\nsoak: resident memory " + std::to_string(rssKb_.front() / 1024) + " MB at the first scene";
-        // Every 20th scene entered, so a growth shows as a slope and a cache filling up as a plateau.
-        for (size_t i = 20; i < rssKb_.size(); i += 20) s += ", " + std::to_string(rssKb_[i] / 1024) + " at the " + std::to_string(i) + "th";
-        s += ", " + std::to_string(rssKb_.back() / 1024) + " MB at the last of " + std::to_string(rssKb_.size()) + " scenes";
+    if (!memory_.empty() && memory_.back().trip > 0) {
+        auto describe = [](const MemorySample& m) {
+            std::string d = std::to_string(m.residentKb / 1024) + " MB";
+            // The sanitizers' allocator tells nothing here.
+            if (m.heapKb > 0) d += " (heap " + std::to_string(m.heapKb / 1024) + ")";
+            return d + ", " + std::to_string(m.textures) + " pictures of " + std::to_string(m.textureKb / 1024) + " MB, " +
+                   std::to_string(m.objects) + " objects";
+        };
+        // Resident memory must not grow once the first ten trips have loaded what a session uses: the
+        // start, trip 10, about ten steps on to the end (a growth shows as a slope, a cache filling up
+        // as a plateau), the end, and what the allocator gives back when asked.
+        const long last = memory_.back().trip;
+        const long every = std::max(10L, (last / 10 + 9) / 10 * 10);
+        s += "\nsoak: resident memory " + describe(memory_.front()) + " at the start";
+        for (const MemorySample& m : memory_)
+            if (m.trip < last && (m.trip == 10 || (m.trip > 10 && m.trip % every == 0)))
+                s += "; " + describe(m) + " after trip " + std::to_string(m.trip);
+        s += "; " + describe(memory_.back()) + " at the end of " + std::to_string(last) + " trips";
+        if (trimmedKb_ >= 0) s += "; " + std::to_string(trimmedKb_ / 1024) + " MB after malloc_trim";
     }
     return s;
 }

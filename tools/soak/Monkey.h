@@ -39,11 +39,25 @@ public:
 
     std::string summary() const;        // steps, scenes, runs, transactions, resident memory
 
+    // What the process holds when the menu comes after a run: resident memory, the allocator's bytes
+    // in use (so a growth can be told from the allocator keeping freed pages), the shared pictures and
+    // the engine objects alive.
+    struct MemorySample {
+        long trip = 0;                  // runs finished so far
+        long residentKb = 0;
+        long heapKb = 0;
+        size_t textures = 0;
+        long textureKb = 0;             // their pixels
+        int objects = 0;                // engine objects alive (nodes, actions, pictures ...)
+    };
+    const std::vector<MemorySample>& memory() const { return memory_; }
+
 private:
     bool check(std::string& error);
     void chooseNext();
     bool roundTrip();               // ends a finished run or leaves the menu for a run; true if it did
     void record();
+    void sampleMemory();
     void watch();
 
     Options options_;
@@ -60,11 +74,12 @@ private:
     std::map<std::string, long> phases_;         // steps checked in each phase of a run
     long runs_ = 0;
     long menuSteps_ = 0;
-    long idleSteps_ = 0;                         // steps in a row with no button on screen                         // steps since the round trip's menu came
+    long idleSteps_ = 0;                         // steps in a row with no button on screen
     std::string phase_;                          // of the run on screen at the last check
     const void* scene_ = nullptr;
     std::vector<std::string> errors_;           // error lines logged since the last check
-    std::vector<long> rssKb_;                   // resident memory at each scene entered
+    std::vector<MemorySample> memory_;          // at the first scene, then at each menu after a run
+    long trimmedKb_ = -1;                       // resident memory at the end after malloc_trim
     std::string lastRecord_;
     double startedAt_ = 0;
     std::atomic<long long> heartbeat_{0};

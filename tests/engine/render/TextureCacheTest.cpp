@@ -61,3 +61,30 @@ TEST_F(TextureCacheTest, RemovingUnusedKeepsWhatSomeoneStillHolds) {
     EXPECT_EQ(TextureCache::shared().getTextureForKey("texture/share/box.png"), held.get());
     EXPECT_FALSE(TextureCache::shared().getTextureForKey("texture/share/other.png"));
 }
+
+// Four pictures of 400 bytes each; `order` is the order they are asked for last.
+TEST_F(TextureCacheTest, RemovingUnusedLetsTheLeastRecentlyUsedGoFirstDownToWhatMayStay) {
+    TextureCache& cache = TextureCache::shared();
+    for (const char* name : {"a", "b", "c", "d"})
+        ASSERT_TRUE(writeSolidPicture(dir.file(std::string("texture/share/") + name + ".png"), 10, 10, {0, 0, 0, 255}));
+    auto path = [](const char* name) { return std::string("texture/share/") + name + ".png"; };
+    RefPtr<Texture> held = cache.addImage(path("d"));       // the oldest, but in use
+    for (const char* name : {"a", "b", "c", "a"}) cache.addImage(path(name));
+    AutoreleasePool::shared().drain();
+    EXPECT_EQ(cache.bytes(), 4u * 400);
+
+    cache.removeUnusedTextures(800);        // a, b and c are unused: b, asked for longest ago, goes
+    EXPECT_TRUE(cache.getTextureForKey(path("a")));
+    EXPECT_FALSE(cache.getTextureForKey(path("b")));
+    EXPECT_TRUE(cache.getTextureForKey(path("c")));
+    EXPECT_EQ(cache.getTextureForKey(path("d")), held.get());
+
+    // What was in use at a trim counts as used then: let go afterwards, it outlives c and a.
+    held.reset();
+    cache.removeUnusedTextures(400);
+    EXPECT_TRUE(cache.getTextureForKey(path("d")));
+    EXPECT_EQ(cache.count(), 1u);
+    cache.removeUnusedTextures();
+    EXPECT_EQ(cache.count(), 0u);
+    EXPECT_EQ(cache.bytes(), 0u);
+}
