@@ -16,8 +16,8 @@ namespace eng {
 // long session holds what it shows plus the reserve, never every picture it ever showed.
 class TextureCache {
 public:
-    // Enough for the menu's pictures to outlast a run and most of a run's a visit to the menu; a third
-    // of all the game's pictures decoded.
+    // Enough that the menu's pictures outlast a run and most of a run's a visit to the menu: about a
+    // third of all the game's pictures decoded.
     static constexpr size_t kDefaultReserveBytes = size_t(64) << 20;
 
     static TextureCache& shared();
@@ -33,7 +33,6 @@ public:
     void removeUnusedTextures(size_t keepBytes = 0);
     void removeUnusedBeyondReserve() { removeUnusedTextures(reserveBytes_); }
     void setReserveBytes(size_t bytes) { reserveBytes_ = bytes; }
-    size_t reserveBytes() const { return reserveBytes_; }
     void removeAllTextures();
 
     size_t count() const { return textures_.size(); }
