@@ -114,7 +114,8 @@ int Application::run(int argc, const char* const* argv, AppInfo info, AppDelegat
 bool Application::applyReplayOptions(std::string& error) {
     const AppInfo& app = AppInfo::current();
     for (const auto& [name, value] : player_->replay().options) {
-        auto own = std::find_if(app.options.begin(), app.options.end(), [&](const AppOption& o) { return o.name == name; });
+        const std::string& wanted = name;  // (clang 14 cannot capture a structured binding)
+        auto own = std::find_if(app.options.begin(), app.options.end(), [&](const AppOption& o) { return o.name == wanted; });
         if (own == app.options.end()) {
             error = options_.replay + ": the replay was recorded with " + name + ", which " + app.name + " does not know";
             return false;

@@ -98,7 +98,7 @@ bool writeDumpFile(const std::string& path, std::string& error) {
     std::string json = dumpSceneJson(Director::shared().runningScene(), StateDump::json());
     // Whole or not at all, so a check never reads half a dump; the reason comes after the path.
     std::string problem;
-    if (FileUtils::shared().writeFile(path, json, &problem)) return true;
+    if (FileUtils::shared().writeFile(path, json, &problem, FileUtils::Sync::Whole)) return true;
     const std::string prefix = "cannot write \"" + path + "\": ";
     if (problem.rfind(prefix, 0) == 0) problem.erase(0, prefix.size());
     error = "cannot write dump file \"" + path + "\": " + problem;

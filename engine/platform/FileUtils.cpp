@@ -185,7 +185,7 @@ void FileUtils::removeStaleTemporaries(const std::string& path) {
     }
 }
 
-bool FileUtils::writeFile(const std::string& path, const void* data, size_t size, std::string* error) {
+bool FileUtils::writeFile(const std::string& path, const void* data, size_t size, std::string* error, Sync sync) {
     // A FIFO, a device or a directory is not something to replace with a file.
     struct stat info;
     if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
@@ -195,7 +195,7 @@ bool FileUtils::writeFile(const std::string& path, const void* data, size_t size
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return fail(error, "cannot write \"" + path + "\": " + systemError(errno));
 
-    bool written = writeAll(fd, static_cast<const uint8_t*>(data), size) && ::fsync(fd) == 0;
+    bool written = writeAll(fd, static_cast<const uint8_t*>(data), size) && (sync == Sync::Whole || ::fsync(fd) == 0);
     int code = errno;
     if (::close(fd) != 0 && written) {
         written = false;
@@ -209,6 +209,7 @@ bool FileUtils::writeFile(const std::string& path, const void* data, size_t size
         ::unlink(temp.c_str());
         return fail(error, "cannot write \"" + path + "\": " + systemError(code));
     }
+    if (sync == Sync::Whole) return true;
     // The rename itself reaches the disk only with its directory.
     std::string parent = fs::path(path).parent_path().string();
     int dir = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -42,15 +42,21 @@ public:
     std::optional<std::vector<uint8_t>> readBytes(const std::string& path, std::string* error = nullptr) const;
     std::optional<std::string> readText(const std::string& path, std::string* error = nullptr) const;
 
-    // Replaces the file whole and atomically: a temporary file beside it is written, flushed to disk
-    // and renamed over it, so readers and crashes see the old or the new content, never a mixture.
-    // The directory must exist, and `path` be a regular file if anything. False with "cannot write
-    // \"PATH\": REASON".
     // Deletes the temporary files that writes of `path` left behind when the process was killed.
     void removeStaleTemporaries(const std::string& path);
-    bool writeFile(const std::string& path, const void* data, size_t size, std::string* error = nullptr);
-    bool writeFile(const std::string& path, const std::string& text, std::string* error = nullptr) {
-        return writeFile(path, text.data(), text.size(), error);
+
+    // Replaces the file whole and atomically: a temporary file beside it is written and renamed over
+    // it, so readers and a killed process see the old or the new content, never a mixture. `Durable`
+    // also flushes the file and its directory to disk before answering, so that the new content
+    // outlives a power cut (what the player keeps); `Whole` leaves that to the system (dumps and
+    // screenshots, read by a tool right away). The directory must exist, and `path` be a regular file
+    // if anything. False with "cannot write \"PATH\": REASON".
+    enum class Sync { Durable, Whole };
+    bool writeFile(const std::string& path, const void* data, size_t size, std::string* error = nullptr,
+                   Sync sync = Sync::Durable);
+    bool writeFile(const std::string& path, const std::string& text, std::string* error = nullptr,
+                   Sync sync = Sync::Durable) {
+        return writeFile(path, text.data(), text.size(), error, sync);
     }
 
 private:

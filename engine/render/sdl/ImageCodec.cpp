@@ -138,7 +138,7 @@ bool writePng(const std::string& path, int width, int height, const uint8_t* rgb
         return false;
     }
     // Whole or not at all: a full disk leaves the old file (or none), never a cut-off picture.
-    return FileUtils::shared().writeFile(path, png.data(), png.size(), &error);
+    return FileUtils::shared().writeFile(path, png.data(), png.size(), &error, FileUtils::Sync::Whole);
 }
 
 }  // namespace eng

@@ -35,7 +35,7 @@ public:
 class WindowDisplayTest : public SceneFixture {
 protected:
     void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
+#if SKIRMORA_ADDRESS_SANITIZER
         GTEST_SKIP() << "the X and D-Bus client libraries keep memory to the end; the leak checker would blame it on us";
 #endif
         if (!onPath("Xvfb") || !onPath("xdotool")) GTEST_SKIP() << "Xvfb and xdotool are needed";

@@ -136,19 +136,22 @@ TEST_F(FileUtilsTest, WhatIsNotARegularFileIsRefusedWithoutBlocking) {
 
 TEST_F(FileUtilsTest, WritingReplacesTheWholeFileAndReadsBackByteForByte) {
     const uint8_t binary[] = {0, 1, 2, 255, '\n', 0, 'z'};
-    std::string path = dir.file("data.bin");
-    ASSERT_TRUE(files.writeFile(path, std::string(10000, 'L')));
-    ASSERT_TRUE(files.writeFile(path, binary, sizeof binary));
+    // Flushed to disk or not, a write replaces the file whole and leaves nothing beside it.
+    for (FileUtils::Sync sync : {FileUtils::Sync::Durable, FileUtils::Sync::Whole}) {
+        SCOPED_TRACE(sync == FileUtils::Sync::Durable ? "durable" : "whole");
+        std::string path = dir.file("data.bin");
+        ASSERT_TRUE(files.writeFile(path, std::string(10000, 'L'), nullptr, sync));
+        ASSERT_TRUE(files.writeFile(path, binary, sizeof binary, nullptr, sync));
 
-    auto bytes = files.readBytes(path);
-    ASSERT_TRUE(bytes);
-    EXPECT_EQ(*bytes, std::vector<uint8_t>(binary, binary + sizeof binary));
-    EXPECT_EQ(*files.readText(path), std::string(reinterpret_cast<const char*>(binary), sizeof binary));
+        auto bytes = files.readBytes(path);
+        ASSERT_TRUE(bytes);
+        EXPECT_EQ(*bytes, std::vector<uint8_t>(binary, binary + sizeof binary));
+        EXPECT_EQ(*files.readText(path), std::string(reinterpret_cast<const char*>(binary), sizeof binary));
 
-    ASSERT_TRUE(files.writeFile(path, "", 0));
-    EXPECT_EQ(*files.readText(path), "");
-    // Only the file itself is left: no temporary files beside it.
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+        ASSERT_TRUE(files.writeFile(path, "", 0, nullptr, sync));
+        EXPECT_EQ(*files.readText(path), "");
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+    }
 }
 
 TEST_F(FileUtilsTest, FailuresNameTheFileAndWhy) {

@@ -168,7 +168,7 @@ TEST_F(ResetWeaponUpgradePopUpTest, AResetTheDatabaseRefusesKeepsTheUpgradesAndG
 TEST_F(ResetWeaponUpgradePopUpTest, ThePopUpIsTitledResetOnAnAmberStrip) {
     open(30, 0, 0, 0);
     EXPECT_EQ(popUp->getTopLabel()->getString(), "RESET");
-    EXPECT_EQ(popUp->getTopBg()->getColor(), eng::Color3B(255, 186, 73));
+    EXPECT_EQ(popUp->getTopBg()->getColor(), (eng::Color3B{255, 186, 73}));
     EXPECT_EQ(popUp->getResetBoard()->getPosition(), eng::Vec2(0, -150));
     EXPECT_EQ(popUp->getResetBoard()->getParent(), popUp->getBaseNode());
 }
