@@ -37,25 +37,37 @@ void Scheduler::schedule(Callback callback, Node* target, const std::string& key
     timer->delay = std::max(0.0f, delay);
     timer->repeat = repeat;
     timer->delayDone = timer->delay <= 0;
+    timersOf_[target].push_back(timer.get());
     timers_.push_back(std::move(timer));
 }
 
 void Scheduler::unschedule(const std::string& key, const Node* target) {
-    for (auto& t : timers_)
-        if (t->target == target && t->key == key) t->dead = true;
+    auto found = timersOf_.find(target);
+    if (found == timersOf_.end()) return;
+    for (Timer* t : found->second)
+        if (t->key == key) t->dead = true;
 }
 
 void Scheduler::unscheduleAll(const Node* target) {
-    for (auto& t : timers_)
-        if (t->target == target) t->dead = true;
+    auto found = timersOf_.find(target);
+    if (found != timersOf_.end())
+        for (Timer* t : found->second) t->dead = true;
     for (Update& u : updates_)
         if (u.target == target) u.dead = true;
 }
 
 bool Scheduler::isScheduled(const std::string& key, const Node* target) const {
-    return std::any_of(timers_.begin(), timers_.end(), [&](const std::unique_ptr<Timer>& t) {
-        return t->target == target && t->key == key && !t->dead;
-    });
+    auto found = timersOf_.find(target);
+    if (found == timersOf_.end()) return false;
+    return std::any_of(found->second.begin(), found->second.end(),
+                       [&](const Timer* t) { return t->key == key && !t->dead; });
+}
+
+void Scheduler::forget(Timer* timer) {
+    auto found = timersOf_.find(timer->target);
+    if (found == timersOf_.end()) return;
+    std::erase(found->second, timer);
+    if (found->second.empty()) timersOf_.erase(found);
 }
 
 void Scheduler::tick(Timer& timer, float dt) {
@@ -115,7 +127,10 @@ void Scheduler::update(float dt) {
         tick(timer, dt);
     }
     std::erase_if(updates_, [](const Update& u) { return u.dead; });
-    std::erase_if(timers_, [](const std::unique_ptr<Timer>& t) { return t->dead; });
+    std::erase_if(timers_, [this](const std::unique_ptr<Timer>& t) {
+        if (t->dead) forget(t.get());
+        return t->dead;
+    });
 }
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -61,9 +62,14 @@ private:
     };
 
     void tick(Timer& timer, float dt);
+    void forget(Timer* timer);
     static bool canTick(const Node* target);
 
-    std::vector<std::unique_ptr<Timer>> timers_;
+    std::vector<std::unique_ptr<Timer>> timers_;    // in the order scheduled
+    // Each target's timers, dead ones included until the frame's end: replacing, unscheduling or
+    // cleaning up one node's timers looks at its own, not at every node's (a boss that dies holding a
+    // thousand arrows schedules a thousand).
+    std::unordered_map<const Node*, std::vector<Timer*>> timersOf_;
     std::vector<Update> updates_;
 };
 

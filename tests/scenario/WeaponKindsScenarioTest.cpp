@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/BarSweep.h"
 #include "support/Loadout.h"
 #include "support/RunLaunch.h"
 
@@ -82,8 +83,17 @@ private:
 // diagonal of the largest plain brick, 320 × 160).
 constexpr double kTouchReach = 45 + 179;
 
-constexpr int kDragFrame = 120;
+// A brick took `power`: it lost that much, or all it had left.
+bool tookDamage(const Series::Drop& d, double power) {
+    return near(d.amount, power, 1e-3 * power) || (num(*d.brick, "hp") == 0 && d.amount < power);
+}
+
 constexpr int kFirstFrame = 130;
+
+// The bar steps aside once the first weapons are up, so that nothing keeps bouncing straight up and
+// down between the bar's middle and the same brick.
+void stepAside(RunLaunch& launch) { launch.then(120, "drag 621 360 690 360 0.1", 6); }
+void stayPut(RunLaunch&) {}
 
 struct KindCase {
     const char* name;
@@ -93,6 +103,8 @@ struct KindCase {
     int lastFrame;
     std::function<void(Series&)> check;
     int step = 1;       // frames between dumps
+    std::function<void(RunLaunch&)> bar = stepAside;
+    int firstFrame = kFirstFrame;
 };
 
 // A direct hit of a shuriken kind: the frame its contacts rose a brick lost exactly its damage.
@@ -214,22 +226,41 @@ void checkPeriodic(Series& s, const char* counter, int interval) {
     EXPECT_GE(untouchedHits, 1);
 }
 
-// A 30 s run does not give one rosary seven hits (the field-wide blast of the seventh is a unit
-// test's); here each brick hit fills one bead.
+// Each brick hit fills one bead in the update after it; the seventh sets off, in that update, a blast
+// that every brick of the field takes, and the count starts again (a second hit of the same frame is
+// the new count's first bead).
 void checkRosary(Series& s) {
-    int beads = 0;
+    int beads = 0, blasts = 0;
     for (int i = 0; i < s.weaponCnt(); ++i) {
-        for (int f = s.first + 1; f <= s.last; ++f) {
-            const int filled = integer(s.weapon(f, i), "filledCnt") - integer(s.weapon(f - 1, i), "filledCnt");
+        for (int f = s.first + 2; f <= s.last; ++f) {
+            const Value& w = s.weapon(f, i);
+            const Value& before = s.weapon(f - 1, i);
+            const int skills = integer(w, "skillCnt") - integer(before, "skillCnt");
+            const int filled = integer(w, "filledCnt") - integer(before, "filledCnt") + 7 * skills;
             if (filled <= 0) continue;
             beads += filled;
-            // The bead fills in the update after the hit.
-            const double power = num(s.weapon(f, i), "attackPower");
-            EXPECT_FALSE(s.dropsOf(f - 1, power).empty() && s.dropsOf(f, power).empty()) << "copy " << i << " at " << f;
+            const double power = num(w, "attackPower");
+            int hits = 0;
+            for (const Series::Drop& d : s.drops(f - 1))
+                hits += distance(*d.brick, s.weapon(f - 1, i)) < kTouchReach && tookDamage(d, power);
+            EXPECT_EQ(filled, hits) << "copy " << i << " at " << f;
+            if (skills == 0) continue;
+            EXPECT_EQ(skills, 1) << "copy " << i << " at " << f;
+            EXPECT_LT(integer(w, "filledCnt"), filled) << "the count went on past seven at " << f;
+            ++blasts;
+            const std::vector<Series::Drop> blasted = s.drops(f);
+            EXPECT_EQ(blasted.size(), s.run(f - 1)["bricks"].Size()) << "a brick of the field took no blast at " << f;
+            double farthest = 0;
+            for (const Series::Drop& d : blasted) {
+                EXPECT_TRUE(tookDamage(d, power)) << "a brick lost " << d.amount << " at " << f;
+                farthest = std::max(farthest, distance(*d.brick, w));
+            }
+            EXPECT_GT(farthest, 500) << "the blast at " << f << " stayed near the shuriken";
         }
-        EXPECT_EQ(integer(s.weapon(s.last, i), "skillCnt"), 0);
+        EXPECT_EQ(integer(s.weapon(s.last, i), "skillCnt"), blasts);
     }
-    EXPECT_GE(beads, 2);
+    EXPECT_GE(blasts, 1) << "no rosary reached its seventh bead";
+    EXPECT_GE(beads, 7);
 }
 
 void checkHoming(Series& s) {
@@ -381,20 +412,41 @@ void checkNuclear(Series& s) {
     EXPECT_EQ(integer(s.run(s.first), "stage"), 1000);
 }
 
+// Two copies: one is lost while falling; the other's next stick carries it for a second to above the
+// bar's middle and drops it at full speed; the bar, waiting there, throws it back up, so its body
+// collides again and it is in play.
 void checkCross(Series& s) {
+    ASSERT_EQ(s.weaponCnt(), 2);
     int revived = 0;
-    for (int i = 0; i < s.weaponCnt(); ++i)
+    for (int i = 0; i < 2; ++i) {
+        const int cross = 1 - i;
         for (int f = s.first + 1; f <= s.last; ++f) {
-            if (s.state(f - 1, i) != "lost" || s.state(f, i) != "flying") continue;
+            if (integer(s.weapon(f, cross), "reviveCnt") == integer(s.weapon(f - 1, cross), "reviveCnt")) continue;
             ++revived;
-            EXPECT_NEAR(num(s.weapon(f - 1, i), "x"), 621, 1);
-            EXPECT_NEAR(num(s.weapon(f - 1, i), "y"), 460, 1);
-            EXPECT_LT(num(s.weapon(f, i), "vy"), 0);     // dropped onto the bar
+            EXPECT_EQ(s.state(f - 1, cross), "stuck");
+            int lostAt = f;
+            while (lostAt > s.first && s.state(lostAt - 1, i) == "lost") --lostAt;
+            ASSERT_GT(lostAt, s.first) << "copy " << i << " was not seen lost before the cross stuck at " << f;
+            EXPECT_LT(lostAt, f);
+            EXPECT_EQ(s.state(lostAt - 1, i), "falling");
+            int back = f;
+            while (back < s.last && s.state(back, i) == "lost") ++back;
+            ASSERT_EQ(s.state(back, i), "flying") << "copy " << i << " never came back";
+            EXPECT_NEAR(back - f, 60, 2);
+            EXPECT_NEAR(num(s.weapon(back - 1, i), "x"), 621, 1);
+            EXPECT_NEAR(num(s.weapon(back - 1, i), "y"), 460, 1);
+            EXPECT_NEAR(num(s.weapon(back, i), "vy"), -270, 1);
+            int bounce = back;
+            while (bounce < s.last && num(s.weapon(bounce, i), "vy") < 0) ++bounce;
+            ASSERT_LT(bounce, s.last) << "the revived copy never met the bar";
+            EXPECT_GT(integer(s.weapon(bounce, i), "contacts"), integer(s.weapon(back, i), "contacts"));
+            EXPECT_GT(num(s.weapon(bounce, i), "y"), 360 + 25) << "it went into the bar";
+            EXPECT_NEAR(num(s.weapon(bounce, i), "vy"), 270, 1);
+            EXPECT_EQ(s.state(s.last, i), "flying");
+            EXPECT_GT(num(s.weapon(s.last, i), "y"), num(s.weapon(bounce, i), "y") + 50);
         }
-    int reviveCnt = 0;
-    for (int i = 0; i < s.weaponCnt(); ++i) reviveCnt += integer(s.weapon(s.last, i), "reviveCnt");
-    EXPECT_GE(revived, 1);
-    EXPECT_EQ(revived, reviveCnt);
+    }
+    EXPECT_EQ(revived, 1);
 }
 
 const KindCase kCases[] = {
@@ -411,7 +463,8 @@ const KindCase kCases[] = {
     {"GhostShuriken", {{6, 1}}, 300, 7, 500, checkGhost},
     {"MaceShuriken", {{7, 1}}, 300, 7, 400, [](Series& s) { checkPeriodic(s, "maceCnt", 20); }},
     {"BulletShuriken", {{8, 1}}, 300, 7, 400, [](Series& s) { checkPeriodic(s, "volleyCnt", 45); }},
-    {"RosaryShuriken", {{9, 1}}, 3000, 7, 900, checkRosary},
+    // Straight up and down between the bar's middle and two bricks: the seventh bead at 14 s.
+    {"RosaryShuriken", {{9, 1}}, 3000, 7, 900, checkRosary, 1, stayPut},
     {"AIShuriken", {{10, 1}}, 300, 7, 500, checkHoming},
     {"Knife", {{11, 10}}, 100, 2, 500, [](Series& s) {
          int hits = 0;
@@ -431,7 +484,8 @@ const KindCase kCases[] = {
     {"BeamKnife", {{18, 8}}, 300, 2, 600, checkBeam},
     {"PowerBuffKnife", {{19, 11}, {0, 5}}, 300, 2, 900, checkPowerBuff},
     {"NuclearKnife", {{20, 21}}, 1000, 3, 540, checkNuclear},
-    {"CrossKnife", {{21, 21}}, 1, 9, 1100, checkCross},
+    // Level 11 throws two copies. The bar sweeps until 12 s and then waits in the middle.
+    {"CrossKnife", {{21, 11}}, 1, 15, 840, checkCross, 1, [](RunLaunch& l) { sweeping(l, 751, {200, 621, 1040}); }, 500},
 };
 
 class WeaponKinds : public ::testing::TestWithParam<KindCase> {};
@@ -441,12 +495,11 @@ TEST_P(WeaponKinds, ShowsItsEffectInARun) {
     RunLaunch launch(c.stage, c.seed);
     Loadout loadout;
     loadout.weapons = c.weapons;
-    // The bar steps aside once the first weapons are up, so that nothing keeps bouncing straight up
-    // and down between the bar's middle and the same brick.
-    launch.with(loadout).then(kDragFrame, "drag 621 360 690 360 0.1", 6).every(kFirstFrame, c.lastFrame, c.step);
+    c.bar(launch.with(loadout));
+    launch.every(c.firstFrame, c.lastFrame, c.step);
     GameRun r = launch.launch();
     ASSERT_EQ(r.status, 0) << r.err;
-    Series series(launch, kFirstFrame, c.lastFrame, c.step);
+    Series series(launch, c.firstFrame, c.lastFrame, c.step);
     c.check(series);
 }
 

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace gen {
 
@@ -21,8 +24,9 @@ enum Effect { kBlast, kSpark, kSmoke, kZoom, kFireBuff, kDrill, kThunderKnife, k
 double progress(int frame, int frames) { return frames > 1 ? static_cast<double>(frame) / (frames - 1) : 0; }
 unsigned seedOf(int effect, int frame) { return 3000 + effect * 50 + frame; }
 
-// A jagged bolt from a to b.
-void bolt(cairo_t* cr, Pt a, Pt b, Rand& rnd, double jag, Rgb core, Rgb halo, double width) {
+// A jagged bolt from a to b: a white core in its halo, edged a shade darker so that it reads on a
+// pale sky as well as on dark bricks.
+void bolt(cairo_t* cr, Pt a, Pt b, Rand& rnd, double jag, Rgb core, Rgb halo, Rgb edge, double width) {
     cairo_new_path(cr);
     cairo_move_to(cr, a.x, a.y);
     const int steps = 7;
@@ -31,10 +35,44 @@ void bolt(cairo_t* cr, Pt a, Pt b, Rand& rnd, double jag, Rgb core, Rgb halo, do
         cairo_line_to(cr, a.x + (b.x - a.x) * t + rnd.uniform(-jag, jag), a.y + (b.y - a.y) * t + rnd.uniform(-jag, jag));
     }
     cairo_line_to(cr, b.x, b.y);
-    strokeLine(cr, halo, width * 3, 0.35);
-    strokeLine(cr, halo, width * 1.6, 0.8);
-    strokeLine(cr, core, width * 0.7);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    strokeLine(cr, halo, width * 3.2, 0.35);
+    strokeLine(cr, edge, width * 1.9);
+    strokeLine(cr, halo, width * 1.3);
+    strokeLine(cr, core, width * 0.55);
     cairo_new_path(cr);
+}
+
+// A closed ring of `tongues` rounded points round (cx, cy): tips at about r, valleys at `valley` × r.
+void ragged(cairo_t* cr, double cx, double cy, double r, int tongues, double valley, Rand& rnd) {
+    std::vector<Pt> pts;
+    const double turn = rnd.uniform(0, M_PI);
+    for (int i = 0; i < 2 * tongues; ++i) {
+        const double a = turn + i * M_PI / tongues + rnd.uniform(-0.08, 0.08);
+        const double d = i % 2 ? r * valley : r * rnd.uniform(0.9, 1.12);
+        pts.push_back({cx + d * std::cos(a), cy + d * std::sin(a)});
+    }
+    auto mid = [](Pt p, Pt q) { return Pt{(p.x + q.x) / 2, (p.y + q.y) / 2}; };
+    const size_t n = pts.size();
+    cairo_new_path(cr);
+    const Pt start = mid(pts[0], pts[1]);
+    cairo_move_to(cr, start.x, start.y);
+    for (size_t i = 1; i <= n; ++i) {   // through every midpoint, bending at every corner
+        const Pt corner = pts[i % n], next = mid(pts[i % n], pts[(i + 1) % n]);
+        cairo_curve_to(cr, corner.x, corner.y, corner.x, corner.y, next.x, next.y);
+    }
+    cairo_close_path(cr);
+}
+
+// Fills the current path with a radial ramp of (offset, colour) stops at `alpha`.
+void fillRadial(cairo_t* cr, double cx, double cy, double r, std::initializer_list<std::pair<double, Rgb>> stops,
+                double alpha) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+    for (const auto& [at, c] : stops) cairo_pattern_add_color_stop_rgba(p, at, c.r, c.g, c.b, alpha);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
 }
 
 void blast(cairo_t* cr, double w, double h, double t, Rgb hot, Rgb mid, Rgb cool, Rand& rnd) {
@@ -56,11 +94,36 @@ void blast(cairo_t* cr, double w, double h, double t, Rgb hot, Rgb mid, Rgb cool
     cairo_new_path(cr);
 }
 
+// A ragged ball of fire, white-hot at the heart, that spreads, cools and turns to smoke, throwing embers.
 void fireBlast(Canvas& c, int effect, int frame, int frames) {
     const auto [cr, w, h, cx, cy] = measure(c);
     const double t = progress(frame, frames);
     Rand rnd(seedOf(effect, frame));
-    blast(cr, w, h, t, rgb(255, 250, 200), rgb(255, 150, 40), rgb(120, 90, 80), rnd);
+    const double R = std::min(w, h) / 2 - 6;
+    const double r = R * (0.5 + 0.42 * std::sqrt(t)), fade = 1 - 0.7 * t;
+    glow(cr, cx, cy, R, rgb(255, 160, 50), 0.8 * fade);
+    for (int k = 0; k < 9; ++k) {   // smoke round the rim, thickening as the fire cools
+        const double a = k * 2 * M_PI / 9 + rnd.uniform(-0.2, 0.2), d = r * 0.78;
+        circle(cr, cx + d * std::cos(a), cy + d * std::sin(a), r * (0.2 + 0.18 * t));
+        fillFlat(cr, mix(rgb(150, 120, 110), rgb(210, 205, 200), t), 0.75 * t * fade);
+    }
+    cairo_new_path(cr);
+    ragged(cr, cx, cy, r, 13, 0.74, rnd);
+    fillRadial(cr, cx, cy, r * 1.05,
+               {{0, rgb(255, 252, 220)}, {0.3, rgb(255, 220, 70)}, {0.65, mix(rgb(255, 130, 30), rgb(230, 90, 40), t)},
+                {1, mix(rgb(215, 55, 20), rgb(140, 70, 50), t)}},
+               fade);
+    strokeLine(cr, rgb(170, 45, 15), 4, fade);
+    const double heart = r * 0.55 * (1 - 0.45 * t);
+    ragged(cr, cx, cy, heart, 9, 0.7, rnd);
+    fillRadial(cr, cx, cy, heart, {{0, kWhite}, {0.6, rgb(255, 245, 170)}, {1, rgb(255, 210, 80)}}, fade);
+    cairo_new_path(cr);
+    for (int k = 0; k < 12; ++k) {   // embers flung outward
+        const double a = rnd.uniform(0, 2 * M_PI), d = r * (0.95 + 0.3 * t) * rnd.uniform(0.9, 1.12);
+        circle(cr, cx + d * std::cos(a), cy + d * std::sin(a), rnd.uniform(3.5, 7) * (1 - 0.4 * t));
+        fillFlat(cr, rgb(255, 215, 110), fade);
+    }
+    cairo_new_path(cr);
 }
 
 void solarDie(Canvas& c, int effect, int frame, int frames) {
@@ -162,17 +225,25 @@ void drill(Canvas& c, int effect, int frame, int frames) {
     glow(cr, cx, cy, 24 + 10 * (1 - t), rgb(255, 230, 120), 0.9 - t * 0.5);
 }
 
+// Where a strike lands: a flash and bolts forking out to the picture's edge, fading over the frames.
 void thunderRing(Canvas& c, int effect, int frame, int frames) {
     const auto [cr, w, h, cx, cy] = measure(c);
     Rand rnd(seedOf(effect, frame));
-    const Rgb halo = effect == kThunderKnife ? rgb(255, 226, 60) : rgb(73, 255, 249);
-    const double fade = frame >= frames - 2 ? 0.45 : 1.0, flicker = frame % 2 ? 0.75 : 1.0;
-    glow(cr, cx, cy, 60 + 60 * flicker, halo, 0.7 * fade);
-    for (int k = 0; k < 6; ++k) {
-        const double a = rnd.uniform(0, 2 * M_PI), r = rnd.uniform(80, 134);
-        bolt(cr, {cx, cy}, {cx + r * std::cos(a), cy + r * std::sin(a)}, rnd, 12, kWhite, halo, 5 * fade);
+    const bool knife = effect == kThunderKnife;
+    const Rgb halo = knife ? rgb(255, 226, 60) : rgb(73, 255, 249);
+    const Rgb edge = knife ? rgb(205, 110, 0) : rgb(0, 125, 170);
+    const double t = progress(frame, frames);
+    const double fade = 1 - 0.55 * t, flicker = frame % 2 ? 0.85 : 1.0;
+    const double R = std::min(w, h) / 2 - 6;
+    glow(cr, cx, cy, R * flicker, halo, 0.85 * fade);
+    for (int k = 0; k < 7; ++k) {
+        const double a = k * 2 * M_PI / 7 + rnd.uniform(-0.35, 0.35), r = R * rnd.uniform(0.7, 0.95);
+        bolt(cr, {cx, cy}, {cx + r * std::cos(a), cy + r * std::sin(a)}, rnd, 14, kWhite, halo, edge, 11 * fade);
     }
-    circle(cr, cx, cy, 22 * flicker);
+    star(cr, cx, cy, 62 * flicker, 26, 8, rnd.uniform(0, 45));
+    fillFlat(cr, lighten(halo, 0.55), fade);
+    strokeLine(cr, edge, 4, fade);
+    circle(cr, cx, cy, 24 * flicker);
     fillFlat(cr, kWhite, fade);
     cairo_new_path(cr);
 }

@@ -33,7 +33,9 @@ std::vector<cpVect> scaledPoints(const std::vector<Vec2>& points, Vec2 scale) {
 std::vector<Vec2> convexHull(const std::vector<Vec2>& points) {
     if (points.size() < 3) return {};
     std::vector<cpVect> in = scaledPoints(points, {1, 1});
-    std::vector<cpVect> hull(in.size());
+    // Chipmunk's hull reads the point after the last one it works on (a value it then never uses):
+    // one spare slot keeps that read inside the buffer.
+    std::vector<cpVect> hull(in.size() + 1);
     int count = cpConvexHull(static_cast<int>(in.size()), in.data(), hull.data(), nullptr, 0);
     if (count < 3 || cpAreaForPoly(count, hull.data(), 0) <= 0) return {};
     std::vector<Vec2> out;

@@ -114,6 +114,34 @@ TEST_F(SchedulerTest, ReschedulingAKeyReplacesTheTimer) {
     EXPECT_EQ(fired, "b");
 }
 
+// Timers are kept per node: replacing, unscheduling or cleaning up one node's timer of a key leaves
+// that key of every other node alone, and the node's other keys, and a key whose timer is spent can be scheduled again.
+TEST_F(SchedulerTest, ANodesTimersLeaveTheSameKeyOfOtherNodesAlone) {
+    std::vector<Node*> nodes;
+    std::vector<int> fires(4, 0);
+    for (int i = 0; i < 4; ++i) {
+        nodes.push_back(node());
+        nodes[i]->scheduleOnce([&fires, i](float) { ++fires[i]; }, 0.5f, "clean");
+    }
+    int other = 0;
+    nodes[2]->scheduleOnce([&other](float) { ++other; }, 0.5f, "other");
+    nodes[1]->scheduleOnce([&fires](float) { fires[1] += 10; }, 0.5f, "clean");
+    nodes[2]->unschedule("clean");
+    nodes[3]->removeFromParent();
+    EXPECT_TRUE(nodes[0]->isScheduled("clean"));
+    EXPECT_TRUE(nodes[1]->isScheduled("clean"));
+    EXPECT_FALSE(nodes[2]->isScheduled("clean"));
+    steps(6, 0.1f);
+    EXPECT_EQ(fires, (std::vector<int>{1, 10, 0, 0}));
+    EXPECT_EQ(other, 1);
+    EXPECT_FALSE(nodes[0]->isScheduled("clean"));
+
+    nodes[0]->scheduleOnce([&fires](float) { fires[0] += 100; }, 0.1f, "clean");
+    nodes[2]->scheduleOnce([&fires](float) { fires[2] += 100; }, 0.1f, "clean");
+    steps(2, 0.1f);
+    EXPECT_EQ(fires, (std::vector<int>{101, 10, 100, 0}));
+}
+
 TEST_F(SchedulerTest, UnschedulingInsideACallbackIsSafe) {
     Node* n = node();
     int a = 0, b = 0;
