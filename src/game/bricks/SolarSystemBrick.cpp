@@ -16,6 +16,8 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/physics/PhysicsBody.h"
 #include "game/weapons/effects/EffectManager.h"
+#include "platform/StaticUtils.h"
+#include "ui/style/UiStyle.h"
 
 namespace {
 
@@ -27,6 +29,11 @@ constexpr float kBodyRadius = 270;
 constexpr float kBurstInset = 120;   // bursts stay this far inside the picture's edges
 constexpr int kBurstsPerVolley = 5;
 constexpr int kVolleyRepeats = 25;   // after the first volley, one every 0.1 s
+// The hit points read under the planet, over the dark sky, in place of across its eyes.
+constexpr float kLabelFontSize = 72;
+constexpr float kLabelGap = 50;
+constexpr float kLabelOutline = 5;
+constexpr int kLabelZOrder = 2;
 
 }  // namespace
 
@@ -40,6 +47,15 @@ void SolarSystemBrick::generateSpr() {
 
 void SolarSystemBrick::generatePhyBody() {
     attachBody(eng::PhysicsBody::createCircle(kBodyRadius, {1, 1, 0}));
+}
+
+void SolarSystemBrick::generateLabel() {
+    label = eng::Label::createWithTTF(StaticUtils::numCovertDotString(static_cast<long long>(hp)), UiStyle::font,
+                                      kLabelFontSize);
+    if (!label) return;
+    label->enableOutline({UiStyle::darkText.r, UiStyle::darkText.g, UiStyle::darkText.b, 255}, kLabelOutline);
+    label->setPosition(0, -bodySize.height / 2 - kLabelGap);
+    addChild(label, kLabelZOrder);
 }
 
 bool SolarSystemBrick::checkDie() {
