@@ -135,6 +135,26 @@ const rapidjson::Value* buttonWithPicture(const rapidjson::Document& dump, const
     return found.empty() ? nullptr : found.front();
 }
 
+// The pictures of the run, the end screen left out, whose centres lie on screen (positions summed down
+// the tree; hidden and transparent nodes draw nothing).
+void runPicturesOnScreen(const rapidjson::Value& node, float x, float y, std::vector<std::string>& out) {
+    const std::string cls = node.HasMember("class") ? node["class"].GetString() : "";
+    if (cls == "ResultLayer" || cls == "ClearLayer") return;
+    if (node.HasMember("visible") && !node["visible"].GetBool()) return;
+    if (node.HasMember("position")) x += node["position"][0].GetFloat(), y += node["position"][1].GetFloat();
+    const bool drawn = !node.HasMember("opacity") || node["opacity"].GetInt() > 0;
+    if (drawn && node.HasMember("picture") && x >= 0 && x <= kWidth && y >= 0 && y <= kHeight)
+        out.push_back(node["picture"].GetString());
+    if (node.HasMember("children"))
+        for (const rapidjson::Value& child : node["children"].GetArray()) runPicturesOnScreen(child, x, y, out);
+}
+
+std::vector<std::string> runPicturesOnScreen(const rapidjson::Document& dump) {
+    std::vector<std::string> pictures;
+    runPicturesOnScreen(dump["scene"], 0, 0, pictures);
+    return pictures;
+}
+
 // ---- The result screen's pay, best and save point ----
 
 struct ResultCase {
@@ -149,7 +169,7 @@ class ResultPay : public ::testing::TestWithParam<ResultCase> {};
 TEST_P(ResultPay, PaysTheClearedStagesAndRecordsAndSavesTheBestWithItsSavePoint) {
     const ResultCase c = GetParam();
     RunLaunch launch(c.start, 5);
-    launch.with(c.breaks ? breaking(c.best) : idle(c.best)).at(kBefore).at(kOpen).at(kEntered);
+    launch.with(c.breaks ? breaking(c.best) : idle(c.best)).at(kBefore).at(kEnd).at(kOpen).at(kEntered);
     if (c.breaks) sweeping(launch, kEnd - 30);
     presetSelectStage(launch, 7);
     GameRun run = launch.launch();
@@ -194,6 +214,12 @@ TEST_P(ResultPay, PaysTheClearedStagesAndRecordsAndSavesTheBestWithItsSavePoint)
     EXPECT_THAT(textsUnder(launch.dump(kEntered), "GetItemPlusLabel"),
                 testing::IsSupersetOf({StaticUtils::numCovertDotString(pay.shuriken),
                                        StaticUtils::numCovertDotString(pay.knife), StaticUtils::numCovertDotString(pay.gem)}));
+
+    // Behind the screen the field is gone, the debris of its last effects and banners with it: only
+    // the bottom strip stays. A breaking run ends with smoke and fragments in the air.
+    if (c.breaks)
+        EXPECT_THAT(runPicturesOnScreen(launch.dump(kEnd)), testing::Contains(testing::HasSubstr("effect/broken/")));
+    EXPECT_THAT(runPicturesOnScreen(launch.dump(kEntered)), testing::Each(testing::HasSubstr("bg/bottom_")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, ResultPay,
