@@ -59,7 +59,6 @@ constexpr float kBonusMultipleY = 74;
 constexpr float kMultipleScale = 0.8f;
 constexpr float kHighMultipleScale = 0.9f;
 constexpr float kHighMultipleOutline = 6;
-constexpr float kAmountOutline = 3;
 
 std::string resultPicture(const char* name, bool pressed) {
     return std::string(kResultFolder) + name + (pressed ? "_s.png" : ".png");
@@ -215,7 +214,7 @@ eng::MenuItemImage* EndScreenLayer::makeBonusBtn(int kind, float x) {
     const long long amount = kind == 0 ? shurikenReward.getData() : knifeReward.getData();
     eng::Label* amountLabel = eng::Label::createWithTTF(StaticUtils::numCovertDotString(amount), UiStyle::font, 80);
     if (amountLabel) {
-        amountLabel->enableOutline(opaque(UiStyle::darkText), kAmountOutline);   // white reads on yellow too
+        amountLabel->enableOutline(UiStyle::textEdge, UiStyle::textEdgeWidth);   // white reads on yellow too
         amountLabel->setAnchorPoint({0, 0.5f});
         amountLabel->setPosition({110, kBonusAmountRise + size.height / 2});
         btn->addChild(amountLabel);
