@@ -16,8 +16,6 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/physics/PhysicsBody.h"
 #include "game/weapons/effects/EffectManager.h"
-#include "platform/StaticUtils.h"
-#include "ui/style/UiStyle.h"
 
 namespace {
 
@@ -32,8 +30,6 @@ constexpr int kVolleyRepeats = 25;   // after the first volley, one every 0.1 s
 // The hit points read under the planet, over the dark sky, in place of across its eyes.
 constexpr float kLabelFontSize = 72;
 constexpr float kLabelGap = 50;
-constexpr float kLabelOutline = 5;
-constexpr int kLabelZOrder = 2;
 
 }  // namespace
 
@@ -50,12 +46,8 @@ void SolarSystemBrick::generatePhyBody() {
 }
 
 void SolarSystemBrick::generateLabel() {
-    label = eng::Label::createWithTTF(StaticUtils::numCovertDotString(static_cast<long long>(hp)), UiStyle::font,
-                                      kLabelFontSize);
-    if (!label) return;
-    label->enableOutline({UiStyle::darkText.r, UiStyle::darkText.g, UiStyle::darkText.b, 255}, kLabelOutline);
-    label->setPosition(0, -bodySize.height / 2 - kLabelGap);
-    addChild(label, kLabelZOrder);
+    createLabel(kLabelFontSize);
+    if (label) label->setPosition(0, -bodySize.height / 2 - kLabelGap);
 }
 
 bool SolarSystemBrick::checkDie() {
