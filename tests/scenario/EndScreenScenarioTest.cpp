@@ -352,6 +352,7 @@ TEST(ResultSave, AKillOneFrameAfterTheScreenOpensLosesNothing) {
 
 TEST(ClearPay, AFirstClearPaysTheFinalBlockWithItsExtraOnceAndASecondClearNoExtra) {
     constexpr int kCleared = 1000;      // the boss falls well before (see the brick scenarios)
+    constexpr int kClearedStep = 30;
     struct Clear {
         long long best, gemsBefore;
         bool first;
@@ -360,9 +361,11 @@ TEST(ClearPay, AFirstClearPaysTheFinalBlockWithItsExtraOnceAndASecondClearNoExtr
         Loadout loadout = breaking(clear.best);
         loadout.gemCnt = clear.gemsBefore;
         loadout.shurikenFragCnt = 3;
+        loadout.threeTimeBar = true;   // a shield still up when the boss falls
         RunLaunch launch(5001, 3);
         launch.with(loadout)
             .at(kBefore)
+            .every(RunLaunch::kStartFrame, kCleared, kClearedStep)
             .at(kCleared)
             .then(kCleared, "press texture/gamescene/ui/result/moregamesbtn.png", 1)
             .at(kCleared + 600);
@@ -388,6 +391,15 @@ TEST(ClearPay, AFirstClearPaysTheFinalBlockWithItsExtraOnceAndASecondClearNoExtr
         EXPECT_EQ(hostCallCount(launch.dataDir().path(), "submitScore"), 0);
         EXPECT_EQ(hostCallCount(launch.dataDir().path(), "goUrlLink"), 0) << "the clear screen's links only click";
         EXPECT_EQ(endScreen(launch, kCleared + 600)["screensOpened"].GetInt(), 1);
+        // Once the field has slid away (1.3 s after the clear) only the dying boss and the bottom strip
+        // may show behind the screen: not the shield, though it still has seconds to live.
+        int cleared = -1;
+        for (int f = RunLaunch::kStartFrame; f <= kCleared && cleared < 0; f += kClearedStep)
+            if (std::string(launch.run(f)["phase"].GetString()) == "cleared") cleared = f;
+        ASSERT_GT(cleared, 0);
+        ASSERT_LT(cleared + 3 * kClearedStep, RunLaunch::kStartFrame + 7 * 60) << "the shield was gone already";
+        for (const std::string& picture : runPicturesOnScreen(launch.dump(cleared + 3 * kClearedStep)))
+            EXPECT_THAT(picture, testing::AnyOf(testing::HasSubstr("bg/bottom_"), testing::HasSubstr("solarsystem")));
         // The celebration of a first clear covers the screen for a while.
         const std::vector<std::string> texts = textsUnder(launch.dump(kCleared), "ClearLayer");
         EXPECT_THAT(texts, testing::Contains("FINAL"));

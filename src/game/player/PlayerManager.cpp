@@ -7,6 +7,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/Random.h"
 #include "data/LevelDataUtil.h"
+#include "game/core/NodeTags.h"
 #include "game/player/Arrow.h"
 #include "game/player/BigArrow.h"
 #include "game/player/Player.h"
@@ -149,6 +150,9 @@ void PlayerManager::gameOver() {
         arrow->runAction(eng::Sequence::create(slideOffLeft(visibleSize.width),
                                                eng::CallFunc::create([arrow] { arrow->setVisible(false); })));
     if (player) player->runAction(slideOffLeft(visibleSize.width * 1.5f));
+    // The shield stands where the bar stands and goes with it (it may still have seconds to live).
+    if (eng::Node* shield = target ? target->getChildByTag(kTagThreeTimeBar) : nullptr)
+        shield->runAction(slideOffLeft(visibleSize.width * 1.5f));
 }
 
 void PlayerManager::writeState(eng::StateDump::Writer& w) const {
