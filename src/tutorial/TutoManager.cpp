@@ -164,9 +164,10 @@ void TutoManager::startPlayingGameStart(eng::Node* target, int zOrder, Callback 
     startStep(isPlayingGameStart, nowPlayingGameStart, look, target, zOrder, std::move(ended));
 }
 
+// "START" stands beside the pop-up's start button, clear of the progress bar above it.
 void TutoManager::startStageSelectAndStart(eng::Node* target, int zOrder, Callback ended) {
     static const Overlay look{"texture/share/tuto/stagestartbg.png", {0.5f, 0, 0.5f, 0}, 1.0f,
-                              {{"START", {0, 800, 0, 460}, 1.66f}, {"SELECT STAGE", {0.5f, 0, 0.5f, 240}, 1.33f}}};
+                              {{"START", {0, 290, 0, 247}, 1.66f}, {"SELECT STAGE", {0.5f, 0, 0.5f, 240}, 1.33f}}};
     startStep(isStageSelectAndStart, nowSelectAndStart, look, target, zOrder, std::move(ended));
 }
 

@@ -135,6 +135,26 @@ const rapidjson::Value* buttonWithPicture(const rapidjson::Document& dump, const
     return found.empty() ? nullptr : found.front();
 }
 
+// The pictures of the run, the end screen left out, whose centres lie on screen (positions summed down
+// the tree; hidden and transparent nodes draw nothing).
+void runPicturesOnScreen(const rapidjson::Value& node, float x, float y, std::vector<std::string>& out) {
+    const std::string cls = node.HasMember("class") ? node["class"].GetString() : "";
+    if (cls == "ResultLayer" || cls == "ClearLayer") return;
+    if (node.HasMember("visible") && !node["visible"].GetBool()) return;
+    if (node.HasMember("position")) x += node["position"][0].GetFloat(), y += node["position"][1].GetFloat();
+    const bool drawn = !node.HasMember("opacity") || node["opacity"].GetInt() > 0;
+    if (drawn && node.HasMember("picture") && x >= 0 && x <= kWidth && y >= 0 && y <= kHeight)
+        out.push_back(node["picture"].GetString());
+    if (node.HasMember("children"))
+        for (const rapidjson::Value& child : node["children"].GetArray()) runPicturesOnScreen(child, x, y, out);
+}
+
+std::vector<std::string> runPicturesOnScreen(const rapidjson::Document& dump) {
+    std::vector<std::string> pictures;
+    runPicturesOnScreen(dump["scene"], 0, 0, pictures);
+    return pictures;
+}
+
 // ---- The result screen's pay, best and save point ----
 
 struct ResultCase {
@@ -149,7 +169,7 @@ class ResultPay : public ::testing::TestWithParam<ResultCase> {};
 TEST_P(ResultPay, PaysTheClearedStagesAndRecordsAndSavesTheBestWithItsSavePoint) {
     const ResultCase c = GetParam();
     RunLaunch launch(c.start, 5);
-    launch.with(c.breaks ? breaking(c.best) : idle(c.best)).at(kBefore).at(kOpen).at(kEntered);
+    launch.with(c.breaks ? breaking(c.best) : idle(c.best)).at(kBefore).at(kEnd).at(kOpen).at(kEntered);
     if (c.breaks) sweeping(launch, kEnd - 30);
     presetSelectStage(launch, 7);
     GameRun run = launch.launch();
@@ -194,6 +214,12 @@ TEST_P(ResultPay, PaysTheClearedStagesAndRecordsAndSavesTheBestWithItsSavePoint)
     EXPECT_THAT(textsUnder(launch.dump(kEntered), "GetItemPlusLabel"),
                 testing::IsSupersetOf({StaticUtils::numCovertDotString(pay.shuriken),
                                        StaticUtils::numCovertDotString(pay.knife), StaticUtils::numCovertDotString(pay.gem)}));
+
+    // Behind the screen the field is gone, the debris of its last effects and banners with it: only
+    // the bottom strip stays. A breaking run ends with smoke and fragments in the air.
+    if (c.breaks)
+        EXPECT_THAT(runPicturesOnScreen(launch.dump(kEnd)), testing::Contains(testing::HasSubstr("effect/broken/")));
+    EXPECT_THAT(runPicturesOnScreen(launch.dump(kEntered)), testing::Each(testing::HasSubstr("bg/bottom_")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, ResultPay,
@@ -326,6 +352,7 @@ TEST(ResultSave, AKillOneFrameAfterTheScreenOpensLosesNothing) {
 
 TEST(ClearPay, AFirstClearPaysTheFinalBlockWithItsExtraOnceAndASecondClearNoExtra) {
     constexpr int kCleared = 1000;      // the boss falls well before (see the brick scenarios)
+    constexpr int kClearedStep = 30;
     struct Clear {
         long long best, gemsBefore;
         bool first;
@@ -334,9 +361,11 @@ TEST(ClearPay, AFirstClearPaysTheFinalBlockWithItsExtraOnceAndASecondClearNoExtr
         Loadout loadout = breaking(clear.best);
         loadout.gemCnt = clear.gemsBefore;
         loadout.shurikenFragCnt = 3;
+        loadout.threeTimeBar = true;   // a shield still up when the boss falls
         RunLaunch launch(5001, 3);
         launch.with(loadout)
             .at(kBefore)
+            .every(RunLaunch::kStartFrame, kCleared, kClearedStep)
             .at(kCleared)
             .then(kCleared, "press texture/gamescene/ui/result/moregamesbtn.png", 1)
             .at(kCleared + 600);
@@ -362,6 +391,15 @@ TEST(ClearPay, AFirstClearPaysTheFinalBlockWithItsExtraOnceAndASecondClearNoExtr
         EXPECT_EQ(hostCallCount(launch.dataDir().path(), "submitScore"), 0);
         EXPECT_EQ(hostCallCount(launch.dataDir().path(), "goUrlLink"), 0) << "the clear screen's links only click";
         EXPECT_EQ(endScreen(launch, kCleared + 600)["screensOpened"].GetInt(), 1);
+        // Once the field has slid away (1.3 s after the clear) only the dying boss and the bottom strip
+        // may show behind the screen: not the shield, though it still has seconds to live.
+        int cleared = -1;
+        for (int f = RunLaunch::kStartFrame; f <= kCleared && cleared < 0; f += kClearedStep)
+            if (std::string(launch.run(f)["phase"].GetString()) == "cleared") cleared = f;
+        ASSERT_GT(cleared, 0);
+        ASSERT_LT(cleared + 3 * kClearedStep, RunLaunch::kStartFrame + 7 * 60) << "the shield was gone already";
+        for (const std::string& picture : runPicturesOnScreen(launch.dump(cleared + 3 * kClearedStep)))
+            EXPECT_THAT(picture, testing::AnyOf(testing::HasSubstr("bg/bottom_"), testing::HasSubstr("solarsystem")));
         // The celebration of a first clear covers the screen for a while.
         const std::vector<std::string> texts = textsUnder(launch.dump(kCleared), "ClearLayer");
         EXPECT_THAT(texts, testing::Contains("FINAL"));

@@ -134,10 +134,11 @@ void bonusBtn(Canvas& c, int which, int pressed, int) {
     const bool down = pressed == 1;
     const Rgb face = which == kBonusShuriken ? kShuriken : kKnife;
     tile(cr, w, h, face, down);
-    roundRect(cr, 22, 18 + (down ? 8 : 0), w - 44, 82, 18);   // the strip the amount sits on
+    // The layout of the end screens' bonus buttons: the amount 45 above the middle, the multiplier at 74.
+    roundRect(cr, 22, 20 + (down ? 8 : 0), w - 44, 78, 18);   // the strip the amount sits on
     fillFlat(cr, kBlack, 0.18);
     cairo_new_path(cr);
-    roundRect(cr, 60, h - 124 + (down ? 8 : 0), w - 120, 70, 30);   // where the multiplier goes
+    roundRect(cr, 60, h - 114 + (down ? 8 : 0), w - 120, 70, 30);   // where the multiplier goes
     fillFlat(cr, kWhite, 0.35);
     cairo_new_path(cr);
 }

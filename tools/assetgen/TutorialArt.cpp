@@ -1,6 +1,6 @@
 // Tutorial overlays: the whole screen dimmed but for what the step asks the player to tap. Holes are
-// (x, y from the bottom, width, height) in the picture, which the game draws centred (the upgrade step
-// 10 units low).
+// (x, y from the bottom, width, height) in the picture, which the game draws centred. The upgrade step
+// draws its sheet 10 units low, so that one is 20 units taller and still covers the top edge.
 #include "AssetTable.h"
 #include "TableRows.h"
 
@@ -37,12 +37,12 @@ void spotlights(Canvas& c, const std::vector<std::array<double, 4>>& holes) {
     }
 }
 
-void buyWeapon(Canvas& c, int, int, int) { spotlights(c, {{{991, 1298, 300, 140}}}); }
+void buyWeapon(Canvas& c, int, int, int) { spotlights(c, {{{991, 1308, 300, 140}}}); }
 void gameStart(Canvas& c, int, int, int) { spotlights(c, {{{791, 185, 640, 200}}}); }
 void stageStart(Canvas& c, int, int, int) { spotlights(c, {{{621, 1104, 816, 849}}, {{741, 244, 480, 160}}}); }
 
 constexpr PictureRow kRows[] = {
-    PIC(SH "tuto/buyweaponbg.png", 1242, 2208, buyWeapon),
+    PIC(SH "tuto/buyweaponbg.png", 1242, 2228, buyWeapon),
     PIC(SH "tuto/gamestartbg.png", 1242, 2208, gameStart),
     PIC(SH "tuto/stagestartbg.png", 1242, 2208, stageStart),
 };

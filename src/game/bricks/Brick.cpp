@@ -68,9 +68,13 @@ void Brick::generatePhyBody() {
     attachBody(eng::PhysicsBody::createBox(bodySize, {1, 1, 0}));
 }
 
-void Brick::generateLabel() {
+void Brick::generateLabel() { createLabel(kLabelFontSize); }
+
+void Brick::createLabel(float fontSize) {
     label = eng::Label::createWithTTF(StaticUtils::numCovertDotString(static_cast<long long>(hp)), UiStyle::font,
-                                      kLabelFontSize);
+                                      fontSize);
+    if (!label) return;
+    label->enableOutline(UiStyle::textEdge, UiStyle::textEdgeWidth);
     addChild(label, kLabelZOrder);
 }
 

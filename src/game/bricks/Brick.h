@@ -94,6 +94,8 @@ protected:
     virtual void generateSpr();
     virtual void generatePhyBody();
     virtual void generateLabel();
+    // The hit-point label of every kind, edged so that it reads on light and dark pictures alike.
+    void createLabel(float fontSize);
     virtual void dieAction();
     void damagedAction(float amount);
     // The common part of every brick body: static, no gravity, the brick masks, on this node.

@@ -5,10 +5,8 @@
 #include "data/LevelDataUtil.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
-#include "engine/actions/EaseExponentialInOut.h"
 #include "engine/actions/EaseQuarticOut.h"
 #include "engine/actions/FadeIn.h"
-#include "engine/actions/MoveBy.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
@@ -75,11 +73,7 @@ void BrickManager::gameReady() {
 }
 
 void BrickManager::gameOver() {
-    for (const eng::RefPtr<Brick>& brick : brickVec) {
-        brick->runAction(eng::Sequence::create(
-            eng::DelayTime::create(1),
-            eng::EaseExponentialInOut::create(eng::MoveBy::create(0.3f, {-visibleSize.width, 0}))));
-    }
+    for (const eng::RefPtr<Brick>& brick : brickVec) brick->runAction(slideOffLeft(visibleSize.width));
 }
 
 std::vector<Brick*> BrickManager::getBrickVec() const {

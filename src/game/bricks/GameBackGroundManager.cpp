@@ -1,9 +1,5 @@
 #include "game/bricks/GameBackGroundManager.h"
 
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/EaseExponentialInOut.h"
-#include "engine/actions/MoveBy.h"
-#include "engine/actions/Sequence.h"
 #include "engine/nodes/Sprite.h"
 #include "game/bricks/GameBackGround.h"
 
@@ -24,8 +20,7 @@ void GameBackGroundManager::generateGameBackGround() {
 
 void GameBackGroundManager::gameOver() {
     if (!gameBackGround || !gameBackGround->getBgSpr()) return;
-    gameBackGround->getBgSpr()->runAction(eng::Sequence::create(
-        eng::DelayTime::create(1), eng::EaseExponentialInOut::create(eng::MoveBy::create(0.3f, {-visibleSize.width, 0}))));
+    gameBackGround->getBgSpr()->runAction(slideOffLeft(visibleSize.width));
 }
 
 void GameBackGroundManager::changeSolarSystemBg() {

@@ -27,6 +27,9 @@ constexpr float kBodyRadius = 270;
 constexpr float kBurstInset = 120;   // bursts stay this far inside the picture's edges
 constexpr int kBurstsPerVolley = 5;
 constexpr int kVolleyRepeats = 25;   // after the first volley, one every 0.1 s
+// The hit points read under the planet, over the dark sky, in place of across its eyes.
+constexpr float kLabelFontSize = 72;
+constexpr float kLabelGap = 50;
 
 }  // namespace
 
@@ -40,6 +43,11 @@ void SolarSystemBrick::generateSpr() {
 
 void SolarSystemBrick::generatePhyBody() {
     attachBody(eng::PhysicsBody::createCircle(kBodyRadius, {1, 1, 0}));
+}
+
+void SolarSystemBrick::generateLabel() {
+    createLabel(kLabelFontSize);
+    if (label) label->setPosition(0, -bodySize.height / 2 - kLabelGap);
 }
 
 bool SolarSystemBrick::checkDie() {

@@ -28,6 +28,7 @@ protected:
     void typeInit() override;
     void generateSpr() override;
     void generatePhyBody() override;
+    void generateLabel() override;   // under the picture, clear of the face
 
 private:
     void changePage();

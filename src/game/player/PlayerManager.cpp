@@ -4,12 +4,10 @@
 #include <limits>
 
 #include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/EaseExponentialInOut.h"
-#include "engine/actions/MoveBy.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Random.h"
 #include "data/LevelDataUtil.h"
+#include "game/core/NodeTags.h"
 #include "game/player/Arrow.h"
 #include "game/player/BigArrow.h"
 #include "game/player/Player.h"
@@ -30,12 +28,6 @@ int toInt(long long value) {
                                                   std::numeric_limits<int>::max()));
 }
 
-// The slide of every node of the field at the end of a run: after 1 s, left by `distance` in 0.3 s.
-eng::Action* slideLeft(float distance, eng::Node* node, bool hide) {
-    return eng::Sequence::create(
-        eng::DelayTime::create(1), eng::EaseExponentialInOut::create(eng::MoveBy::create(0.3f, {-distance, 0})),
-        eng::CallFunc::create([node, hide] { if (hide) node->setVisible(false); }));
-}
 
 }  // namespace
 
@@ -154,8 +146,13 @@ void PlayerManager::updateCleanArrow() {
 }
 
 void PlayerManager::gameOver() {
-    for (Arrow* arrow : arrowVec) arrow->runAction(slideLeft(visibleSize.width, arrow, true));
-    if (player) player->runAction(slideLeft(visibleSize.width * 1.5f, player, false));
+    for (Arrow* arrow : arrowVec)
+        arrow->runAction(eng::Sequence::create(slideOffLeft(visibleSize.width),
+                                               eng::CallFunc::create([arrow] { arrow->setVisible(false); })));
+    if (player) player->runAction(slideOffLeft(visibleSize.width * 1.5f));
+    // The shield stands where the bar stands and goes with it (it may still have seconds to live).
+    if (eng::Node* shield = target ? target->getChildByTag(kTagThreeTimeBar) : nullptr)
+        shield->runAction(slideOffLeft(visibleSize.width * 1.5f));
 }
 
 void PlayerManager::writeState(eng::StateDump::Writer& w) const {

@@ -2,9 +2,16 @@
 
 #include <new>
 
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/FadeOut.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
 #include "engine/input/Controls.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/scene/Director.h"
 #include "game/bricks/BrickManager.h"
+#include "game/bricks/GameBackGround.h"
 #include "game/bricks/GameBackGroundManager.h"
 #include "game/player/PlayerManager.h"
 #include "game/scene/GameDirector.h"
@@ -70,6 +77,36 @@ void GameLayer::gameOver() {
     effectMng->gameOver();
     attackMng->gameOver();
     dropMng->gameOver();
+    slideOffLeftovers();
+}
+
+namespace {
+
+bool movesInSubtree(const eng::Node* node) {
+    if (node->getNumberOfRunningActions() > 0) return true;
+    for (const eng::Node* child : node->getChildren())
+        if (movesInSubtree(child)) return true;
+    return false;
+}
+
+}  // namespace
+
+// The managers take their own nodes away. What else the field holds and nothing moves any more (smoke,
+// fragments and flashes frozen where play stopped, a shield) would hang over the end screen like
+// debris: it leaves with the field. What still plays (a clear's last effects) ends on its own, and the
+// bottom strip is meant to stay.
+void GameLayer::slideOffLeftovers() {
+    const GameBackGround* background = backGroundMng->getGameBackGround();
+    const eng::Node* strip = background ? background->getBottomSpr() : nullptr;
+    const float width = eng::Director::shared().visibleSize().width;
+    for (eng::Node* child : getChildren()) {
+        if (child == strip || movesInSubtree(child)) continue;
+        // Faded on the way and hidden after, so that what lay beyond the right edge does not slide in.
+        child->runAction(eng::Sequence::create(
+            eng::Spawn::create(BaseManager::slideOffLeft(width),
+                               eng::Sequence::create(eng::DelayTime::create(1), eng::FadeOut::create(0.3f))),
+            eng::CallFunc::create([child] { child->setVisible(false); })));
+    }
 }
 
 void GameLayer::update(float dt) {

@@ -39,6 +39,8 @@ protected:
     bool init() override;
 
 private:
+    void slideOffLeftovers();
+
     GameDirector* director = nullptr;
     GameBackGroundManager* backGroundMng = nullptr;
     PlayerManager* playerMng = nullptr;

@@ -51,6 +51,14 @@ constexpr std::array<const char*, 4> kBonusMessages = {"GOOD CHOICE!", "GOOD !",
 constexpr uint8_t kDimmed = 127;
 constexpr uint8_t kEntranceDim = 51;
 constexpr float kBtnMove = 0.3f;
+// The bonus button's face as its picture lays it out: the icon and amount on the strip in the upper
+// half, the multiplier on the pill below, far enough apart that a large "x5" clears the amount.
+constexpr float kBonusIconRise = 48;     // above half the button's height
+constexpr float kBonusAmountRise = 45;
+constexpr float kBonusMultipleY = 74;
+constexpr float kMultipleScale = 0.8f;
+constexpr float kHighMultipleScale = 0.9f;
+constexpr float kHighMultipleOutline = 6;
 
 std::string resultPicture(const char* name, bool pressed) {
     return std::string(kResultFolder) + name + (pressed ? "_s.png" : ".png");
@@ -200,14 +208,15 @@ eng::MenuItemImage* EndScreenLayer::makeBonusBtn(int kind, float x) {
 
     eng::Sprite* icon = eng::Sprite::create(kCounterIcons[kind]);
     if (icon) {
-        icon->setPosition({65, 42 + size.height / 2});
+        icon->setPosition({65, kBonusIconRise + size.height / 2});
         btn->addChild(icon);
     }
     const long long amount = kind == 0 ? shurikenReward.getData() : knifeReward.getData();
     eng::Label* amountLabel = eng::Label::createWithTTF(StaticUtils::numCovertDotString(amount), UiStyle::font, 80);
     if (amountLabel) {
+        amountLabel->enableOutline(UiStyle::textEdge, UiStyle::textEdgeWidth);   // white reads on yellow too
         amountLabel->setAnchorPoint({0, 0.5f});
-        amountLabel->setPosition({110, 39 + size.height / 2});
+        amountLabel->setPosition({110, kBonusAmountRise + size.height / 2});
         btn->addChild(amountLabel);
     }
     const long long multiple = kind == 0 ? shurikenMultiple.getData() : knifeMultiple.getData();
@@ -215,8 +224,10 @@ eng::MenuItemImage* EndScreenLayer::makeBonusBtn(int kind, float x) {
     if (multipleLabel) {
         const bool high = multiple >= 5;
         multipleLabel->setTextColor(opaque(high ? UiStyle::knifeYellow : UiStyle::darkText));
-        multipleLabel->setScale(high ? 0.97f : 0.8f);
-        multipleLabel->setPosition({size.width / 2, 80});
+        // Yellow on the yellow knife button needs an edge to read: the red one of the bonus icon's label.
+        if (high) multipleLabel->enableOutline(opaque(UiStyle::gemRed), kHighMultipleOutline);
+        multipleLabel->setScale(high ? kHighMultipleScale : kMultipleScale);
+        multipleLabel->setPosition({size.width / 2, kBonusMultipleY});
         btn->addChild(multipleLabel);
     }
     (kind == 0 ? shurikenIcon : knifeIcon) = icon;

@@ -1,9 +1,5 @@
 #include "ui/ingame/UiManager.h"
 
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/EaseExponentialInOut.h"
-#include "engine/actions/MoveBy.h"
-#include "engine/actions/Sequence.h"
 #include "game/core/GameData.h"
 #include "ui/ingame/ClearLayer.h"
 #include "ui/ingame/ResultLayer.h"
@@ -37,10 +33,9 @@ void UiManager::renewTimeLabel(float leftTime) {
 void UiManager::gameOver(bool isClear) {
     if (isGameOver) return;
     isGameOver = true;
-    if (topBar)
-        topBar->runAction(eng::Sequence::create(
-            eng::DelayTime::create(kSlideDelay),
-            eng::EaseExponentialInOut::create(eng::MoveBy::create(kSlideTime, {-visibleSize.width, 0}))));
+    // The banners of the last stage go with the top bar instead of lingering over the end screen.
+    if (topBar) topBar->runAction(slideOffLeft(visibleSize.width));
+    if (situationUiLayer) situationUiLayer->runAction(slideOffLeft(visibleSize.width));
     if (isClear) generateClearLayer();
     else generateResultLayer();
 }

@@ -9,8 +9,6 @@ class TopBar;
 // slides the bar away and opens the result or the clear screen, which pays the run.
 class UiManager : public BaseManager {
 public:
-    static constexpr float kSlideDelay = 1.0f;
-    static constexpr float kSlideTime = 0.3f;
     static constexpr int kSituationZOrder = 3;
     static constexpr int kResultZOrder = 5;
     static constexpr int kClearZOrder = 6;

@@ -143,6 +143,7 @@ void InfoBar::generateIcons() {
 
 void InfoBar::generateLabels() {
     levelLabel = makeLabel("LV.0", 60, UiStyle::knifeYellow, {0, 0.5f}, {-172, 54});
+    levelLabel->enableOutline(UiStyle::textEdge, UiStyle::textEdgeWidth);   // yellow on the light bar
     addChild(levelLabel);
     nameLabel = makeLabel("", 55, UiStyle::darkText, {0, 0.5f}, {-172, -3});
     addChild(nameLabel);

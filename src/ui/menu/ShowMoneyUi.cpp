@@ -56,6 +56,7 @@ void ShowMoneyUi::generateBars() {
 void ShowMoneyUi::generateLabels() {
     for (eng::Sprite* icon : icons) {
         eng::Label* label = eng::Label::createWithTTF("0", UiStyle::font, 50);
+        label->enableOutline(UiStyle::textEdge, UiStyle::textEdgeWidth);   // white on the yellow bar too
         label->setAnchorPoint({1, 0.5f});
         label->setPosition(icon->getPositionX() + 205, icon->getPositionY() - 3);
         addChild(label, 3);

@@ -5,6 +5,7 @@
 #include "data/ResourceChannelUtil.h"
 #include "data/WeaponStaticUtils.h"
 #include "platform/StaticUtils.h"
+#include "ui/style/UiStyle.h"
 #include "ui/widgets/SortIconLabel.h"
 #include "userdata/UserDataDirector.h"
 
@@ -35,6 +36,7 @@ const FanSlot* fanSlot(int type) {
 SortIconLabel* createPowerLabel(const char* icon, eng::Vec2 at) {
     SortIconLabel* label = SortIconLabel::create(icon, "0", 70);
     label->changeIconRightDirection(false);
+    label->getLabel()->enableOutline(UiStyle::textEdge, UiStyle::textEdgeWidth);   // white on the yellow ribbon too
     label->getLabel()->setPositionY(label->getLabel()->getPositionY() - 3);
     label->setPosition(at);
     return label;

@@ -15,6 +15,10 @@ inline constexpr eng::Color3B lightPanel{247, 248, 250};
 inline constexpr eng::Color3B sandPanel{230, 226, 214};
 inline constexpr eng::Color3B white{255, 255, 255};
 
+// The dark edge that keeps white or yellow text readable on the yellow and light panels.
+inline constexpr eng::Color4B textEdge{56, 56, 56, 255};
+inline constexpr float textEdgeWidth = 3;
+
 // Label sizes in design units.
 inline constexpr float titleSize = 90;
 inline constexpr float bodySize = 60;

@@ -223,6 +223,25 @@ TEST_F(BrickTest, APreviewIsFaintHasNoBodyInTheWorldAndComesBackWhenItLeavesStay
     EXPECT_FALSE(brick->getIsStay());
 }
 
+// The hit points stand under the planet on every page, where they cover neither its face nor the bar.
+TEST_F(BrickTest, TheFinalBossShowsItsHitPointsUnderItsPictureOnEveryPage) {
+    SolarSystemBrick* boss = SolarSystemBrick::create(SolarSystemBrick::kType, 1);
+    boss->setPosition(621, 1534);
+    boss->setHp(LevelDataUtil::getBrickBossHp(1, 5000));
+    field->addChild(boss, 6);
+    for (int page = 9; page >= 1; --page) {
+        eng::Label* label = boss->getLabel();
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->isVisible()) << page;
+        const float pictureBottom = -boss->getSpr()->getContentSize().height / 2;
+        EXPECT_LT(label->getPositionY() + label->getContentSize().height / 2, pictureBottom) << page;
+        EXPECT_EQ(label->getPositionX(), 0) << page;
+        EXPECT_GT(boss->convertToWorldSpace(label->getPosition()).y, 900) << page;
+        boss->setHp(0);
+        boss->checkDie();
+    }
+}
+
 // Nine pages: the hit points are refilled eight times, each time with the boss of a later stage
 // (6000 to 13000), and the ninth emptying kills it for good, however many ask afterwards.
 TEST_F(BrickTest, TheFinalBossTurnsEightPagesDiesAtTheNinthAndStaysDead) {
