@@ -24,7 +24,6 @@
 namespace {
 
 constexpr float kLabelFontSize = 48;
-constexpr int kLabelZOrder = 2;
 constexpr uint8_t kStaySpriteOpacity = 25;
 // Tags of the hit reaction, so that a hit restarts the reaction instead of stacking another.
 constexpr int kHitPulseTag = 9831;

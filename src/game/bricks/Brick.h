@@ -21,6 +21,10 @@ class Weapon;
 // The kinds (ShapeBrick, SolarSystemBrick) change only their picture, body and death.
 class Brick : public PhysicsNode {
 public:
+    // Children of a brick by depth: its picture, a mark laid on it (a curse), its hit points on top.
+    static constexpr int kMarkZOrder = 1;
+    static constexpr int kLabelZOrder = 2;
+
     static Brick* create(int type, int skinType) { return createKind<Brick>(type, skinType); }
 
     bool onContactBegin(eng::Node* other) override { return isContactOn; }

@@ -18,7 +18,7 @@ void CurseKnifeWeapon::runStickEffect(Brick* brick) {
     if (brick->getChildByTag(kCurseMarkTag)) return;
     eng::Sprite* mark = eng::Sprite::create("texture/gamescene/effect/curse/effect_curse_0.png");
     if (!mark) return;
-    brick->addChild(mark, EffectManager::kEffectZOrder, kCurseMarkTag);
+    brick->addChild(mark, Brick::kMarkZOrder, kCurseMarkTag);   // the hit points still read over it
     mark->runAction(eng::RepeatForever::create(
         eng::Animate::create(EffectManager::framePaths("effect/curse/effect_curse_", 5), 0.12f)));
 }
