@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
@@ -64,6 +65,16 @@ protected:
         return g;
     }
     static void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+    // The game's own clock paces a window, and a busy machine slows it: the test keys off dumps the
+    // script writes at given game times instead of guessing wall-clock delays.
+    static bool waitForFile(const std::string& path) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!std::filesystem::exists(path)) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            pause(20);
+        }
+        return true;
+    }
     std::string settings() { return readWholeFile(data.file("usersettings.conf")); }
 
     VirtualScreen screen;
@@ -72,13 +83,14 @@ protected:
 };
 
 TEST_F(DesktopWindowScenarioTest, KeysPlayARunF11GoesFullscreenFocusLossPausesAndTheGameReplaysHeadless) {
-    std::string script = writeTextFile(work, "s.txt", "wait 7\ndump " + work.file("a.json") + "\nquit\n");
+    std::string script = writeTextFile(work, "s.txt", "wait 2\ndump " + work.file("started.json") + "\nwait 5\ndump " +
+                                                          work.file("a.json") + "\nquit\n");
     pid_t game = startGame({"--run", "1", "--seed", "5", "--data-dir", data.path(), "--script", script, "--record",
                             work.file("r.txt")});
     std::string id = window();
     ASSERT_FALSE(id.empty()) << readWholeFile(work.file("err.txt"));
     runCommand("xdotool windowactivate --sync " + id);
-    pause(2500);                                            // the run is under way
+    ASSERT_TRUE(waitForFile(work.file("started.json")));    // the run is under way
     runCommand("xdotool keydown Right");
     pause(300);
     runCommand("xdotool keyup Right");
@@ -131,17 +143,18 @@ TEST_F(DesktopWindowScenarioTest, KeysPressMenuButtonsAndReopeningKeepsTheWindow
     // the 6 s splash.
     std::ofstream(data.file("usersettings.conf")) << MenuScenario::kTutorialDone;
     const std::string config = writeOfflineConfig(work);
-    std::string script = writeTextFile(work, "s.txt", "wait 10.5\ndump " + work.file("m1.json") + "\nwait 3\ndump " +
-                                                          work.file("m2.json") + "\nquit\n");
+    std::string script = writeTextFile(work, "s.txt", "wait 8\ndump " + work.file("ready.json") + "\nwait 2.5\ndump " +
+                                                          work.file("m1.json") + "\nwait 3\ndump " + work.file("m2.json") +
+                                                          "\nquit\n");
     pid_t game = startGame({"--data-dir", data.path(), "--config", config, "--script", script});
     std::string id = window();
     ASSERT_FALSE(id.empty()) << readWholeFile(work.file("err.txt"));
     runCommand("xdotool windowsize --sync " + id + " 330 560");
     runCommand("xdotool windowactivate --sync " + id);
-    pause(8500);                                            // past the splash: the menu is up
+    ASSERT_TRUE(waitForFile(work.file("ready.json")));      // past the splash: the menu is up
     auto resized = geometry(id);
     runCommand("xdotool key Tab Return");
-    pause(3000);
+    ASSERT_TRUE(waitForFile(work.file("m1.json")));
     runCommand("xdotool key Escape");
     ASSERT_EQ(waitGame(game), 0) << readWholeFile(work.file("err.txt"));
     EXPECT_THAT(settings(), HasSubstr("windowWidth = " + std::to_string(resized["WIDTH"])));
