@@ -4,9 +4,6 @@
 #include <limits>
 
 #include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/EaseExponentialInOut.h"
-#include "engine/actions/MoveBy.h"
 #include "engine/actions/Sequence.h"
 #include "data/LevelDataUtil.h"
 #include "data/WeaponStaticUtils.h"
@@ -128,9 +125,8 @@ void WeaponManager::gameOver() {
         Weapon* weapon = record.weapon;
         if (!weapon) continue;
         weapon->getBody()->setEnabled(false);
-        weapon->runAction(eng::Sequence::create(
-            eng::DelayTime::create(1), eng::EaseExponentialInOut::create(eng::MoveBy::create(0.3f, {-distance, 0})),
-            eng::CallFunc::create([weapon] { weapon->setVisible(false); })));
+        weapon->runAction(eng::Sequence::create(slideOffLeft(distance),
+                                                eng::CallFunc::create([weapon] { weapon->setVisible(false); })));
     }
 }
 
