@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <mutex>
 
 #include "modules/crossmarketing/CMHttpResponse.h"
@@ -101,9 +102,12 @@ TEST_F(CrossMarketingTest, TheFirstInstallAnswerCountsAndAnEmptyDeviceIdentifier
     settle();
     std::vector<std::string> all = targets();
     ASSERT_EQ(all.size(), 3u);
-    EXPECT_EQ(all[0], "/v3/l/20170412/i/android/ZZ/" + device()) << "no country code reads ZZ";
-    EXPECT_EQ(all[1], all[0]);
-    EXPECT_EQ(all[2], "/v3/l/20170412/first/a");
+    // The second install report is in flight while the first answer leads to the login, so the
+    // server may see those two in either order; the first request is always the first report.
+    const std::string install = "/v3/l/20170412/i/android/ZZ/" + device();
+    EXPECT_EQ(all[0], install) << "no country code reads ZZ";
+    EXPECT_EQ(std::count(all.begin(), all.end(), install), 2);
+    EXPECT_EQ(std::count(all.begin(), all.end(), std::string("/v3/l/20170412/first/a")), 1);
     EXPECT_EQ(fileText(CrossMarketing::kUuidFile), "first");
     // A second answer with another identifier changes nothing.
     CrossMarketing::responceInstallLogging(true, {'{', '"', 'u', 'u', 'i', 'd', '"', ':', '"', 'x', '"', '}'});
