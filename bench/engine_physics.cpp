@@ -11,9 +11,9 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsScene.h"
 #include "engine/scene/Director.h"
-#include "game/core/BodyMasks.h"
-#include "game/core/PhysicsContactListener.h"
-#include "game/core/PhysicsNode.h"
+#include "common/core/BodyMasks.h"
+#include "common/core/PhysicsContactListener.h"
+#include "common/core/PhysicsNode.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include "engine/render/RecordingRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
-#include "game/core/GameData.h"
-#include "ui/menu/BaseList.h"
-#include "ui/menu/InfoBar.h"
-#include "ui/menu/ListBoard.h"
-#include "ui/menu/MenuScene.h"
-#include "ui/menu/MenuSceneManager.h"
-#include "userdata/UserDataDirector.h"
+#include "common/core/GameData.h"
+#include "menu/BaseList.h"
+#include "menu/InfoBar.h"
+#include "menu/ListBoard.h"
+#include "menu/MenuScene.h"
+#include "menu/MenuSceneManager.h"
+#include "content/userdata/UserDataDirector.h"
 
 // The menu is built at every return from a run, and an upgrade refreshes the menu's displays while the
 // player taps. Targets: the build (scene creation to the first frame drawn) within 30 ms for a player

@@ -13,11 +13,11 @@
 #include "bench/support/RunBench.h"
 #include "engine/base/Random.h"
 #include "engine/render/RecordingRenderer.h"
-#include "game/bricks/Brick.h"
-#include "game/player/Arrow.h"
-#include "game/scene/GameLayer.h"
-#include "game/weapons/Weapon.h"
-#include "game/weapons/effects/AttackManager.h"
+#include "run/field/bricks/Brick.h"
+#include "run/field/player/Arrow.h"
+#include "run/field/scene/GameLayer.h"
+#include "run/field/weapons/Weapon.h"
+#include "run/field/weapons/effects/AttackManager.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <string>
 
-#include "data/LevelDataUtil.h"
+#include "content/tables/LevelDataUtil.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/SettingsStore.h"
-#include "userdata/UserDataDirector.h"
+#include "content/userdata/UserDataDirector.h"
 
 // Player data is saved on the main thread while a screen is up (an upgrade, a purchase, the result
 // screen), and loaded once before the first frame. Target: each save well inside one 60 fps frame

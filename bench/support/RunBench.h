@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "data/LevelDataUtil.h"
+#include "content/tables/LevelDataUtil.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
-#include "game/bricks/BrickManager.h"
-#include "game/core/GameData.h"
-#include "game/scene/GameDirector.h"
-#include "game/scene/GameScene.h"
-#include "game/weapons/UserWeapon.h"
-#include "game/weapons/WeaponManager.h"
+#include "run/field/bricks/BrickManager.h"
+#include "common/core/GameData.h"
+#include "run/field/scene/GameDirector.h"
+#include "run/field/scene/GameScene.h"
+#include "run/field/weapons/UserWeapon.h"
+#include "run/field/weapons/WeaponManager.h"
 #include "tests/support/TempDir.h"
-#include "tutorial/TutoManager.h"
-#include "userdata/UserDataDirector.h"
+#include "common/tutorial/TutoManager.h"
+#include "content/userdata/UserDataDirector.h"
 
 // What a run benchmark plays with: the player data set in memory (nothing is saved) on a fresh
 // data directory, and a run started at a stage the way `--run N` starts one.

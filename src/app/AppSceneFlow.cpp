@@ -1,8 +1,8 @@
 #include "app/AppSceneFlow.h"
 
 #include "engine/scene/Director.h"
-#include "game/scene/GameScene.h"
-#include "ui/menu/MenuScene.h"
+#include "run/field/scene/GameScene.h"
+#include "menu/MenuScene.h"
 
 void AppSceneFlow::showGame() {
     if (eng::Scene* scene = GameScene::createScene())

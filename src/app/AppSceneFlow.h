@@ -1,5 +1,5 @@
 #pragma once
-#include "game/core/SceneFlow.h"
+#include "common/core/SceneFlow.h"
 
 // The game's scene changes: the menu and the run reached through SceneFlow, so neither includes the
 // other. Every change after the first replaces the running scene, releasing the old one.

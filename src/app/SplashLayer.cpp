@@ -7,14 +7,14 @@
 #include "engine/actions/Sequence.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
-#include "game/core/GameData.h"
+#include "common/core/GameData.h"
 #include "modules/crossmarketing/CrossMarketing.h"
 #include "modules/userprivacy/UserPrivacy.h"
-#include "platform/GameSettings.h"
-#include "platform/host/AnalyticsCommunicator.h"
-#include "platform/host/GSCommunicator.h"
-#include "platform/host/SupersonicCommunicator.h"
-#include "tutorial/TutoManager.h"
+#include "common/platform/GameSettings.h"
+#include "common/platform/host/AnalyticsCommunicator.h"
+#include "common/platform/host/GSCommunicator.h"
+#include "common/platform/host/SupersonicCommunicator.h"
+#include "common/tutorial/TutoManager.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "FuzzSupport.h"
-#include "userdata/UserData.h"
-#include "userdata/UserDataDirector.h"
+#include "content/userdata/UserData.h"
+#include "content/userdata/UserDataDirector.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::writeInput("UserData.sqlite", data, size);

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/bricks/MyBodyParser.h"
+#include "run/field/bricks/MyBodyParser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string error;

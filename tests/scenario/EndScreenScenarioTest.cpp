@@ -17,8 +17,8 @@
 #include <thread>
 #include <vector>
 
-#include "data/LevelDataUtil.h"
-#include "platform/StaticUtils.h"
+#include "content/tables/LevelDataUtil.h"
+#include "common/platform/StaticUtils.h"
 #include "support/BarSweep.h"
 #include "support/GameProcess.h"
 #include "support/Loadout.h"

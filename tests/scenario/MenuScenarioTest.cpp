@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "data/LevelDataUtil.h"
+#include "content/tables/LevelDataUtil.h"
 #include "support/MenuScenario.h"
 
 namespace {

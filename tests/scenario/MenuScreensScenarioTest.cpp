@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "data/LevelDataUtil.h"
-#include "data/WeaponStaticUtils.h"
-#include "platform/StaticUtils.h"
+#include "content/tables/LevelDataUtil.h"
+#include "content/tables/WeaponStaticUtils.h"
+#include "common/platform/StaticUtils.h"
 #include "support/MenuScenario.h"
 
 // The weapon reveals, the settings and pictures of the store and the reset, driven through the real

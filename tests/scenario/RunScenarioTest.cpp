@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/LevelDataUtil.h"
+#include "content/tables/LevelDataUtil.h"
 #include "support/GameProcess.h"
 #include "support/Loadout.h"
 #include "support/RunLaunch.h"

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "data/LevelDataUtil.h"
+#include "content/tables/LevelDataUtil.h"
 #include "support/MenuScenario.h"
 
 namespace {

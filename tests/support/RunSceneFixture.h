@@ -4,11 +4,11 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/Director.h"
-#include "game/core/GameData.h"
-#include "game/scene/GameScene.h"
+#include "common/core/GameData.h"
+#include "run/field/scene/GameScene.h"
 #include "support/TempDir.h"
-#include "tutorial/TutoManager.h"
-#include "userdata/UserDataDirector.h"
+#include "common/tutorial/TutoManager.h"
+#include "content/userdata/UserDataDirector.h"
 
 // A real run in a real game scene, with the player data in a fresh directory and the real assets;
 // frames by hand.

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/style/UiStyle.h"
+#include "common/style/UiStyle.h"
 
 // Drawing helpers shared by every painter: one ARGB picture, y downward as in cairo, and the few
 // shapes, fills and texts of the house art direction (flat shapes, soft vertical shading, clean

@@ -1,7 +1,7 @@
 #include "Ledger.h"
 
-#include "data/LevelDataUtil.h"
-#include "data/WeaponStaticUtils.h"
+#include "content/tables/LevelDataUtil.h"
+#include "content/tables/WeaponStaticUtils.h"
 
 namespace {
 

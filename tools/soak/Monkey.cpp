@@ -18,9 +18,9 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "game/core/GameData.h"
-#include "game/core/SceneFlow.h"
-#include "game/scene/GameDirector.h"
+#include "common/core/GameData.h"
+#include "common/core/SceneFlow.h"
+#include "run/field/scene/GameDirector.h"
 
 namespace {
 

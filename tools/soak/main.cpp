@@ -25,7 +25,7 @@
 #include "app/AppDelegate.h"
 #include "engine/app/Application.h"
 #include "engine/platform/FileUtils.h"
-#include "userdata/UserData.h"
+#include "content/userdata/UserData.h"
 #include <sqlite3.h>
 
 extern char** environ;

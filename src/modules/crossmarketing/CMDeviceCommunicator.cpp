@@ -1,6 +1,6 @@
 #include "modules/crossmarketing/CMDeviceCommunicator.h"
 
-#include "platform/host/HostBackend.h"
+#include "common/platform/host/HostBackend.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/platform/StateDump.h"
 #include "modules/crossmarketing/CMDeviceCommunicator.h"
 #include "modules/crossmarketing/CMHttpResponse.h"
-#include "platform/GameSettings.h"
+#include "common/platform/GameSettings.h"
 
 using eng::HttpClient;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "platform/host/HostBackend.h"
+#include "common/platform/host/HostBackend.h"
 
 namespace {
 

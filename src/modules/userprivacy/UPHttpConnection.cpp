@@ -3,7 +3,7 @@
 #include <rapidjson/document.h>
 
 #include "engine/platform/HttpClient.h"
-#include "platform/GameSettings.h"
+#include "common/platform/GameSettings.h"
 
 const std::string& UPHttpConnection::getUrlUserPrivacy(bool debug) { return GameSettings::policyUrl(debug); }
 

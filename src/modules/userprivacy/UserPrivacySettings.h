@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/PrivacySettings.h"
+#include "common/platform/PrivacySettings.h"
 
 // The settings screen's privacy button, answered by the consent module: the button shows where the
 // policy must be offered, and opens the agreement pop-up again on the screen that asks.

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/nodes/Sprite.h"
-#include "game/core/GameData.h"
-#include "platform/host/DesktopHost.h"
-#include "platform/host/GSCommunicator.h"
+#include "common/core/GameData.h"
+#include "common/platform/host/DesktopHost.h"
+#include "common/platform/host/GSCommunicator.h"
 #include "src/modules/ModuleFixture.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "engine/platform/SettingsStore.h"
 #include "modules/crossmarketing/CrossMarketing.h"
 #include "modules/userprivacy/UserPrivacy.h"
-#include "platform/GameSettings.h"
-#include "src/ui/widgets/WidgetFixture.h"
+#include "common/platform/GameSettings.h"
+#include "src/common/widgets/WidgetFixture.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TempDir.h"
 

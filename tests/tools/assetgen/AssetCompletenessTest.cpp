@@ -4,8 +4,8 @@
 // that follow their picture.
 #include "AssetTestSupport.h"
 
-#include "data/ResourceChannelUtil.h"
-#include "data/WeaponStaticUtils.h"
+#include "content/tables/ResourceChannelUtil.h"
+#include "content/tables/WeaponStaticUtils.h"
 #include "engine/base/Random.h"
 
 #include <gtest/gtest.h>

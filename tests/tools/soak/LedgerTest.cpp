@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/LevelDataUtil.h"
+#include "content/tables/LevelDataUtil.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <mutex>
 
 #include "modules/crossmarketing/CMHttpResponse.h"
-#include "platform/host/DesktopHost.h"
+#include "common/platform/host/DesktopHost.h"
 #include "src/modules/ModuleFixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/nodes/ScrollView.h"
-#include "src/ui/widgets/WidgetFixture.h"
+#include "src/common/widgets/WidgetFixture.h"
 
 namespace {
 

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+
+#include "MenuScreenFixture.h"
+#include "content/tables/LevelDataUtil.h"
+#include "engine/nodes/MenuItemImage.h"
+#include "engine/platform/StateDump.h"
+#include "common/core/GameData.h"
+#include "menu/BaseList.h"
+#include "menu/GetNewWeaponUi.h"
+#include "menu/ListBoard.h"
+#include "menu/MenuScene.h"
+#include "menu/ShowMoneyUi.h"
+#include "menu/ShowPlayerPower.h"
+#include "menu/StartPopUp.h"
+#include "menu/StoreLayer.h"
+#include "common/tutorial/MenuGuide.h"
+#include "menu/InfoBar.h"
+#include "common/platform/StaticUtils.h"
+#include "common/widgets/SortIconLabel.h"
+
+namespace {
+
+class MenuSceneTest : public MenuScreenFixture {
+protected:
+    MenuScene* build() {
+        GameData::getInstance()->isShowSplash = false;
+        menu = MenuScene::create();
+        scene->addChild(menu);
+        step(0);
+        return menu;
+    }
+    rapidjson::Document menuSection() {
+        rapidjson::Document doc;
+        doc.Parse(eng::StateDump::json().c_str());
+        return doc;
+    }
+    std::vector<GetNewWeaponUi*> reveals() {
+        std::vector<GetNewWeaponUi*> all;
+        for (eng::Node* node : findAll("GetNewWeaponUi")) all.push_back(static_cast<GetNewWeaponUi*>(node));
+        return all;
+    }
+    // The weapons a best stage unlocks, in list order.
+    static std::vector<int> unlockedBy(long long best) {
+        std::vector<int> types;
+        for (int type = 1; type <= 21; ++type)
+            if (LevelDataUtil::getWeaponUnlockWave(type) <= best) types.push_back(type);
+        return types;
+    }
+
+    MenuScene* menu = nullptr;
+};
+
+TEST_F(MenuSceneTest, ABuildFillsTheManagerShowsTheMoneyAndReportsItself) {
+    setMoney(1234567, 20, 3);
+    build();
+    MenuSceneManager* manager = MenuSceneManager::getInstance();
+    EXPECT_EQ(manager->menuScene, menu);
+    EXPECT_EQ(manager->listBoard, menu->getListBoard());
+    EXPECT_EQ(manager->showMoneyUi, menu->getShowMoneyUi());
+    EXPECT_EQ(manager->showPlayerPower, menu->getShowPlayerPower());
+    EXPECT_EQ(menu->getShowMoneyUi()->shownTexts(), (std::vector<std::string>{"1,234,567", "20", "3"}));
+    EXPECT_LE(menu->getShowMoneyUi()->getLabels()[0]->getBoundingBox().size.width, ShowMoneyUi::kMaxLabelWidth + 0.01f);
+    EXPECT_EQ(hostCallsWith("\"MAINSCENE\""), 1);
+    EXPECT_EQ(played(eng::AudioEvent::Kind::PlayMusic, "sound/bgm.mp3"), 1);
+    const int theme = GameData::getInstance()->bgThemeNum;
+    EXPECT_TRUE(theme >= 1 && theme <= 5) << theme;
+
+    rapidjson::Document state = menuSection();
+    ASSERT_TRUE(state.HasMember("menu"));
+    EXPECT_STREQ(state["menu"]["open"].GetString(), "menu");
+    EXPECT_STREQ(state["menu"]["money"][0].GetString(), "1,234,567");
+    EXPECT_EQ(state["menu"]["selectedStage"].GetInt(), 1);
+
+    // A second menu built while music plays leaves the music alone.
+    build();
+    EXPECT_EQ(played(eng::AudioEvent::Kind::PlayMusic, "sound/bgm.mp3"), 1);
+}
+
+TEST_F(MenuSceneTest, AGoneMenuAndAGoneStoreAreForgotten) {
+    build();
+    menu->onShopBtn();
+    menu->onShopBtn();
+    ASSERT_EQ(findAll("StoreLayer").size(), 1u) << "two taps on shop open one store";
+    MenuSceneManager* manager = MenuSceneManager::getInstance();
+    EXPECT_TRUE(manager->isShowStore);
+    EXPECT_NE(manager->storeLayer, nullptr);
+    EXPECT_STREQ(menuSection()["menu"]["open"].GetString(), "StoreLayer");
+    menu->backStoreLayer();
+    EXPECT_EQ(manager->storeLayer, nullptr);
+    EXPECT_FALSE(manager->isShowStore);
+    steps(40, 1.0f / 60);
+    EXPECT_TRUE(findAll("StoreLayer").empty());
+
+    menu->removeFromParent();
+    step(0);
+    EXPECT_EQ(manager->menuScene, nullptr);
+    EXPECT_EQ(manager->listBoard, nullptr);
+    EXPECT_EQ(manager->showMoneyUi, nullptr);
+    manager->renewShowMoney();   // nothing to refresh, nothing touched
+    manager->renewList();
+    EXPECT_FALSE(menuSection().HasMember("menu"));
+}
+
+TEST_F(MenuSceneTest, TwoTapsOnStartInOneFrameOpenOnePopUp) {
+    build();
+    tapTimes(centreInWorld(menu->getStartBtn()), 2);
+    EXPECT_EQ(findAll("StartPopUp").size(), 1u);
+    EXPECT_EQ(effects("sound/click.wav"), 1);
+}
+
+TEST_F(MenuSceneTest, RevealsQueueOnePerNewlyUnlockedWeaponInListOrder) {
+    const long long best = 30;
+    const std::vector<int> expected = unlockedBy(best);
+    ASSERT_GE(expected.size(), 2u);
+    player().setMaxStage(best, true);
+    build();
+    std::vector<int> revealed;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        std::vector<GetNewWeaponUi*> open = reveals();
+        ASSERT_FALSE(open.empty()) << "reveal " << i;
+        GetNewWeaponUi* top = open.back();
+        revealed.push_back(top->getWeaponType());
+        // Unlocked and saved one at a time: the ones not yet revealed are still locked.
+        for (size_t j = i + 1; j < expected.size(); ++j)
+            EXPECT_EQ(weapons().getWeaponData(expected[j])->unlock.getData(), 0) << expected[j];
+        step(0);
+        EXPECT_TRUE(menu->getListBoard()->getList(top->getCategory())->getHaveNew()) << "its bar shows it new";
+        steps(110, 1.0f / 60);      // until OK has appeared
+        top->onOkBtn();
+        steps(30, 1.0f / 60);
+    }
+    EXPECT_EQ(revealed, expected);
+    EXPECT_TRUE(reveals().empty());
+    EXPECT_EQ(menu->getShowPlayerPower()->getWeaponSprVec().size(), expected.size() + 1) << "the fan shows them";
+    // Nothing left to reveal at the next visit.
+    build();
+    EXPECT_TRUE(reveals().empty());
+}
+
+TEST_F(MenuSceneTest, TheRatingPromptShowsOnceAtBestTwenty) {
+    for (int type : unlockedBy(20)) weapons().getWeaponData(type)->setUnLock(1);
+    player().setMaxStage(19, true);
+    build();
+    EXPECT_EQ(dialog(), nullptr);
+    player().setMaxStage(20, true);
+    build();
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_EQ(dialog()->getNameLabel()->getString(), "Rate Us ?");
+    EXPECT_TRUE(eng::SettingsStore::shared().getBool("rateUs", false)) << "saved before it shows";
+    tap(centreInWorld(dialog()->getYesBtn()));
+    EXPECT_EQ(hostCallsWith("\"goUrlLink\""), 1) << "the store page opens";
+    build();
+    EXPECT_EQ(dialog(), nullptr);
+}
+
+TEST_F(MenuSceneTest, AnEditedHugeLevelCountsAsAMillionInThePowerTotals) {
+    weapons().getWeaponData(0)->setLevel(1000000000);
+    weapons().getWeaponData(11)->setUnLock(1);
+    weapons().getWeaponData(11)->setLevel(3);
+    build();
+    long long total = 0;
+    for (long long i = 0; i < WeaponDataManager::kMaxCountedLevel; ++i) total += LevelDataUtil::getWeaponUpgradeFragCnt(0, i);
+    EXPECT_EQ(weapons().getTotalUpgradeShurikenFragCnt(), total);
+    EXPECT_EQ(menu->getShowPlayerPower()->getShurikenLabel()->getLabel()->getString(),
+              StaticUtils::numCovertDotString(total));
+    EXPECT_EQ(weapons().getWeaponData(0)->level.getData(), 1000000000) << "nothing written back";
+    const long long knives = LevelDataUtil::getWeaponUpgradeFragCnt(11, 0) + LevelDataUtil::getWeaponUpgradeFragCnt(11, 1) +
+                             LevelDataUtil::getWeaponUpgradeFragCnt(11, 2);
+    EXPECT_EQ(weapons().getTotalUpgradeKnifeFragCnt(), knives);
+}
+
+// A guide for a new player: each step is on screen from its start until the menu ends it.
+class NewPlayerGuide : public MenuGuide {
+public:
+    void loadData() override {}
+    bool getIsPlayingBuyWeapon() override { return buyDone; }
+    bool getNowPlayingBuyWeapon() override { return buyOn; }
+    void startPlayingBuyWeapon(eng::Node*, int zOrder, Callback ended) override { start(buyOn, buyDone, zOrder, ended); }
+    void endPlayingBuyWeapon() override { end(buyOn); }
+    bool getIsPlayingGameStart() override { return startDone; }
+    bool getNowPlayingGameStart() override { return startOn; }
+    void startPlayingGameStart(eng::Node*, int zOrder, Callback ended) override { start(startOn, startDone, zOrder, ended); }
+    void endPlayingGameStart() override { end(startOn); }
+    bool getIsStageSelectAndStart() override { return selectDone; }
+    bool getNowSelectAndStart() override { return selectOn; }
+    void startStageSelectAndStart(eng::Node*, int zOrder, Callback ended) override {
+        start(selectOn, selectDone, zOrder, ended);
+    }
+    void endStageSelectAndStart() override { end(selectOn); }
+
+    bool buyDone = false, buyOn = false, startDone = false, startOn = false, selectDone = false, selectOn = false;
+    std::vector<int> zOrders;
+
+private:
+    void start(bool& on, bool& done, int zOrder, Callback ended) {
+        on = done = true;
+        zOrders.push_back(zOrder);
+        pending = std::move(ended);
+    }
+    void end(bool& on) {
+        on = false;
+        Callback call = std::move(pending);
+        if (call) call();
+    }
+    Callback pending;
+};
+
+TEST_F(MenuSceneTest, ANewPlayerIsGuidedFromTheUpgradeToTheStartAndTheStageSelect) {
+    NewPlayerGuide guide;
+    MenuGuide::bind(&guide);
+    build();
+    EXPECT_TRUE(guide.buyOn);
+    EXPECT_FALSE(menu->getShopBtn()->isEnabled());
+    EXPECT_FALSE(menu->getStartBtn()->isEnabled());
+    EXPECT_FALSE(menu->getSettingBtn()->isEnabled());
+    EXPECT_FALSE(menu->getListBoard()->getResetBtn()->isEnabled());
+    InfoBar* normal = menu->getListBoard()->getList(0)->getBars().front();
+    ASSERT_TRUE(normal->getUpgradeBtn()->isEnabled()) << "the upgrade stays usable";
+
+    tap(centreInWorld(normal->getUpgradeBtn()));
+    EXPECT_FALSE(guide.buyOn);
+    EXPECT_TRUE(guide.startOn) << "the start step follows";
+    EXPECT_TRUE(menu->getStartBtn()->isEnabled());
+    EXPECT_FALSE(menu->getShopBtn()->isEnabled());
+    EXPECT_FALSE(menu->getListBoard()->getTypeBtn(1)->isEnabled());
+
+    tap(centreInWorld(menu->getStartBtn()));
+    EXPECT_FALSE(guide.startOn);
+    EXPECT_TRUE(menu->getShopBtn()->isEnabled());
+    EXPECT_TRUE(menu->getListBoard()->getTypeBtn(1)->isEnabled());
+    EXPECT_TRUE(guide.selectOn);
+    auto popUps = findAll("StartPopUp");
+    ASSERT_EQ(popUps.size(), 1u);
+    auto* popUp = static_cast<StartPopUp*>(popUps.front());
+    EXPECT_FALSE(popUp->getXBtn()->isEnabled()) << "the pop-up must be used, not closed";
+    popUp->onStartBtn();
+    EXPECT_FALSE(guide.selectOn);
+    EXPECT_EQ(guide.zOrders, (std::vector<int>{1111, 1111, 4400}));
+    MenuGuide::bind(nullptr);
+}
+
+}  // namespace
