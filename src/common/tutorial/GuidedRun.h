@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/base/Signal.h"
 
 namespace eng {
 class Node;
@@ -19,4 +20,5 @@ public:
     virtual void addTutoWeapon(int type) = 0;         // one more level-1 weapon, thrown by the schedule
     virtual bool isLastWeaponSticked() const = 0;     // the run's last weapon is stuck in a brick
     virtual bool isWeaponFalling(int type) const = 0; // a weapon of the type falls from a dead brick
+    virtual eng::Signal<int>& stageAdvanced() = 0;    // announces each new stage number
 };
