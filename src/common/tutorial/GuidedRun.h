@@ -5,9 +5,9 @@ namespace eng {
 class Node;
 }
 
-// A run as the first-run guidance sees it. The game scene registers itself with TutoManager while it
-// is on screen; the guidance blocks and unblocks the bar through it, freezes the run under a caption
-// and hands out weapons.
+// A run as the first-run guidance sees it. The game scene registers itself with the guidance
+// (RunGuide) while it is on screen; the guidance blocks and unblocks the bar through it, freezes the
+// run under a caption, hands out weapons and listens to its stage count.
 class GuidedRun {
 public:
     virtual ~GuidedRun() = default;

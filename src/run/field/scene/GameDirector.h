@@ -17,8 +17,8 @@ class BaseManager;
 // The registry of a run's eight managers, in slot order. It owns them; the managers of a finished
 // run stay until the next run's createManagers() or an endManagers(), and nothing calls them between.
 // The interface manager belongs to the screens above the field: the registry knows it as a manager
-// only and makes it with the maker the screens bind (UiManager::bindToRun). It also holds the run's
-// announcements, which the screens and the guidance listen to.
+// only and makes it with the maker bound from above at launch. It also holds the run's announcements,
+// which the screens and the guidance listen to.
 class GameDirector : public SingleTon<GameDirector> {
 public:
     using UiMaker = std::function<std::unique_ptr<BaseManager>()>;
