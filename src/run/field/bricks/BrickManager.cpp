@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/tables/LevelDataUtil.h"
+#include "content/tables/StageRules.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/EaseQuarticOut.h"
@@ -37,8 +38,6 @@ constexpr float kMaxSlideTime = 1.0f;
 constexpr float kContactOffShare = 0.2f;    // of the slide, before the bricks take hits
 constexpr float kZoomShare = 0.65f;         // of the slide, the zoom burst
 
-bool isBossStage(int stage) { return stage % BrickManager::kBossEvery == 0; }
-
 void writePlace(eng::StateDump::Writer& writer, const Brick& brick) {
     writer.Key("type");
     writer.Int(brick.getType());
@@ -63,7 +62,7 @@ void BrickManager::gameReady() {
     stageTime = 0;
     isClear = false;
     skinLevel = LevelDataUtil::getBrickSkinLevel(nowStage);
-    isFinalStage = nowStage == kFinalStage;
+    isFinalStage = nowStage == StageRules::kFinalStage;
     setFirstStage();
 }
 
@@ -133,14 +132,14 @@ void BrickManager::spawnFinalStage(bool stay) {
     SolarSystemBrick* boss = SolarSystemBrick::create(SolarSystemBrick::kType, 1);
     if (!boss) return;
     boss->setPosition(visibleSize.width / 2, visibleSize.height / 2 + kFinalBossRise);
-    boss->setHp(LevelDataUtil::getBrickBossHp(1, kFinalStage - 1));
+    boss->setHp(LevelDataUtil::getBrickBossHp(1, StageRules::kFinalStage - 1));
     addBrick(boss, stay);
     boss->setIsBoss(true);
     if (GameBackGroundManager* bg = GameDirector::getInstance()->getGameBackGroundMng()) bg->changeSolarSystemBg();
 }
 
 void BrickManager::setFirstStage() {
-    if (nowStage == kFinalStage) {
+    if (nowStage == StageRules::kFinalStage) {
         spawnFinalStage(false);
         return;
     }
@@ -151,11 +150,11 @@ void BrickManager::setFirstStage() {
 // The preview of the next stage: numbers and the tutorial test use that stage.
 void BrickManager::spawnNextBricks() {
     ++nowStage;
-    if (nowStage == kFinalStage) {
+    if (nowStage == StageRules::kFinalStage) {
         isFinalStage = true;
         spawnFinalStage(true);      // the final boss waits where it will stand
     } else {
-        if (isBossStage(nowStage)) spawnBossBricks(true);
+        if (StageRules::isBossStage(nowStage)) spawnBossBricks(true);
         else spawnRandomBricks(true);
         renewStayBricks();
     }
@@ -220,7 +219,7 @@ void BrickManager::nextStage() {
     GameDirector* director = GameDirector::getInstance();
     if (GameBackGroundManager* bg = director->getGameBackGroundMng()) bg->nextStage();
     if (EffectManager* effects = director->getEffectMng()) effects->zoomEffect(slide * kZoomShare);
-    if (isBossStage(nowStage)) director->getRunEvents().bossStage.emit(nowStage);
+    if (StageRules::isBossStage(nowStage)) director->getRunEvents().bossStage.emit(nowStage);
     stageTime = 0;
 }
 
@@ -230,7 +229,7 @@ void BrickManager::recordClearedStage() {
     const PlayerDataManager* player = UserDataDirector::getInstance()->getPlayerDataManager();
     if (!player || player->maxStage.getData() >= nowStage) return;
     RunEvents& events = GameDirector::getInstance()->getRunEvents();
-    if (isBossStage(nowStage)) events.newSavePoint.emit(nowStage);
+    if (StageRules::isBossStage(nowStage)) events.newSavePoint.emit(nowStage);
     events.newRecord.emit(nowStage);
     GameData::getInstance()->newRecordCnt += 1;
 }
