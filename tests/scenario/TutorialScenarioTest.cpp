@@ -224,4 +224,95 @@ TEST(TutorialScenario, KilledAtEachStepTheGuidanceResumesWhereTheFlagsSay) {
     EXPECT_EQ(onScreen(readDump(game.file("d3.json"))), "nowFirstGame");
 }
 
+// The menu steps of a new player, with six upgrades of the normal shuriken (six copies thrown),
+// ending with the pop-up's start: the guided run begins.
+std::string menuSteps() {
+    std::string steps;
+    for (int i = 0; i < 6; ++i) steps += std::string("press ") + kUpgradeBtn + "\nframes 2\n";
+    return steps + "wait 1\npress " + kMenuStart + "\nwait 2\npress " + kPopUpStart + "\n";
+}
+
+// From the menu, a run at the wheel's stage; the menu's guidance is done.
+std::string startRun() { return std::string("wait 1\npress ") + kMenuStart + "\nwait 1\npress " + kPopUpStart + "\n"; }
+
+// 2 s into a run (stage 1, no caption): a drag and a held arrow key, a dump, and the same back, so
+// that the bar is in the middle again to catch the weapons.
+std::string tryTheBar(const std::string& dump, const std::string& screenshot = "") {
+    return "wait 2\ndrag 621 300 721 300 0.1\nhold right 0.1\ndump " + dump + "\n" + screenshot +
+           "hold left 0.1\ndrag 721 300 621 300 0.1\n";
+}
+
+double barX(const rapidjson::Document& dump) { return dump["state"]["run"]["barX"].GetDouble(); }
+
+// A guided run that ends before stage 4 saves nothing, so the next run is guided again; that one, in
+// the same process or after a relaunch, starts with the bar free (arrows still wait for stage 4), and
+// leaving a guided run from the pause screen ends its guidance at once. Run A ends on the clock at
+// stage 2 with the bar fixed throughout, B is left from the pause screen, C is killed; D, after the
+// relaunch, plays on to stage 4, which ends the guidance for good.
+TEST(TutorialScenario, AGuidedRunAfterAnUnfinishedOneStartsWithTheBarFree) {
+    MenuScenario game(MenuScenario::Player::New);
+    const std::string marker = game.file("c.json");
+    std::string body = menuSteps() + tryTheBar(game.file("a.json")) + "wait 42\ndump " + game.file("a-end.json") +
+                       "\npress texture/gamescene/ui/result/upgradebtn.png\nwait 3\n" +
+                       "press texture/share/btn/okbtn.png\nwait 1\ndump " + game.file("a-menu.json") +
+                       "\n" + startRun() + tryTheBar(game.file("b.json"), shot("tuto_second_run_bar_free.png")) +
+                       "key escape\nframes 2\npress texture/gamescene/ui/pause/homebtn.png\ndump " +
+                       game.file("b-left.json") + "\nwait 2\n" + startRun() +
+                       "wait 2\ndrag 621 300 521 300 0.1\nkey escape\nframes 2\n";   // killed on the pause screen
+    playAndKill(game, body, marker);
+
+    rapidjson::Document dump = readDump(game.file("a.json"));
+    EXPECT_EQ(onScreen(dump), "nowFirstGame");
+    EXPECT_EQ(barX(dump), 621.0) << "the first guided run starts with the bar fixed";
+    dump = readDump(game.file("a-end.json"));
+    EXPECT_STREQ(dump["state"]["run"]["phase"].GetString(), "over");
+    EXPECT_LT(dump["state"]["run"]["stage"].GetInt(), 4);
+    EXPECT_EQ(onScreen(readDump(game.file("a-menu.json"))), "none");
+
+    dump = readDump(game.file("b.json"));
+    EXPECT_EQ(onScreen(dump), "nowFirstGame") << "guided again: stage 4 was not reached";
+    EXPECT_GT(barX(dump), 621.0 + 100) << "the drag and the key moved the bar";
+    EXPECT_EQ(dump["state"]["run"]["arrows"].Size(), 0u) << "arrows wait for stage 4";
+    dump = readDump(game.file("b-left.json"));
+    EXPECT_STREQ(dump["state"]["run"]["phase"].GetString(), "abandoned");
+    EXPECT_EQ(onScreen(dump), "none") << "home ends the run's guidance at once";
+
+
+    dump = readDump(marker);
+    EXPECT_EQ(onScreen(dump), "nowFirstGame");
+    EXPECT_LT(barX(dump), 621.0);
+    EXPECT_EQ(game.guidanceFlags(), "true true true false");
+    EXPECT_NE(game.settingsFile().find("\nfirstGameBegun = true\n"), std::string::npos);
+
+    EXPECT_STREQ(readDump(game.file("a-menu.json"))["state"]["menu"]["open"].GetString(), "menu");
+
+    // After the relaunch: guided, the bar free from the start, arrows from stage 4 on, then done.
+    std::string relaunch = startRun() + tryTheBar(game.file("d.json"));
+    const int kDumps = 76;
+    for (int i = 1; i <= kDumps; ++i) {
+        // At stage 3, once its caption has faded, the bar edges right: angled bounces reach the side bricks.
+        if (i >= 36 && i % 4 == 0) relaunch += "drag 621 300 681 300 0.1\n";
+        relaunch += "wait 0.5\ndump " + game.file("d" + std::to_string(i) + ".json") + "\n";
+    }
+    const GameRun run = game.play(relaunch + "quit\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    dump = readDump(game.file("d.json"));
+    EXPECT_EQ(onScreen(dump), "nowFirstGame");
+    EXPECT_GT(barX(dump), 621.0 + 100);
+    int reached4 = 0;
+    for (int i = 1; i <= kDumps; ++i) {
+        dump = readDump(game.file("d" + std::to_string(i) + ".json"));
+        ASSERT_TRUE(dump.IsObject()) << i;
+        const auto& r = dump["state"]["run"];
+        if (r["stage"].GetInt() < 4) {
+            EXPECT_EQ(r["arrows"].Size(), 0u) << "dump " << i;
+        } else if (!reached4) {
+            reached4 = i;
+        }
+    }
+    ASSERT_GT(reached4, 0) << "the run never reached stage 4";
+    EXPECT_GT(readDump(game.file("d" + std::to_string(kDumps) + ".json"))["state"]["run"]["arrows"].Size(), 0u);
+    EXPECT_EQ(game.guidanceFlags(), "true true true true");
+}
+
 }  // namespace

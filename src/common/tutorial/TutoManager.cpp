@@ -26,6 +26,9 @@ constexpr const char* kGameStartKey = "isPlayingGameStart";
 constexpr const char* kStageSelectKey = "isStageSelectAndStart";
 constexpr const char* kFirstGameKey = "isFirstGame";
 constexpr const char* kFreezeKey = "tutoFreeze";
+// Set when a guided run begins; a later guided run (the first ended before stage 4) starts with the
+// bar free, or a player whose first run was cut short would find the bar fixed run after run.
+constexpr const char* kFirstGameBegunKey = "firstGameBegun";
 
 constexpr uint8_t kDimOpacity = 127;
 constexpr float kFade = 0.33f;
@@ -189,6 +192,7 @@ void TutoManager::endStageSelectAndStart() {
 void TutoManager::startIsFirstGame(eng::Node*, int, Callback ended) {
     if (isFirstGame) return;
     isFirstGame = nowFirstGame = true;
+    eng::SettingsStore::shared().setBool(kFirstGameBegunKey, true);
     endCallback = [this, ended = std::move(ended)] {
         nowFirstGame = false;
         saveData();
@@ -262,7 +266,7 @@ void TutoManager::firstGameTuto(GuidedRun& guided) {
     run = &guided;
     if (isFirstGame) return;
     guided.setArrowBlock(true);
-    guided.setControlBlock(true);
+    guided.setControlBlock(!eng::SettingsStore::shared().getBool(kFirstGameBegunKey, false));
     guided.setIsTuto(true);
     runBrickClear = runStickWeapon = runReboundWeapon = false;
     reboundWait = 0;

@@ -245,6 +245,7 @@ void GameScene::abandon() {
     unscheduleUpdate();
     StaticUtils::stopSchesuleAllChild(this);
     setPhysicsStepping(false);
+    TutoManager::getInstance()->leaveRun(this);   // an unfinished guided run ends here, not with the scene
 }
 
 void GameScene::setIsStop(bool stop) {
