@@ -63,8 +63,14 @@ std::vector<MenuItem*> MenuFocus::choices() const {
 }
 
 MenuItem* MenuFocus::focused() {
-    if (!focused_) return nullptr;
+    if (Controls::shared().isMoveOnly()) return nullptr;
+    if (!focused_ && !offered_) return nullptr;
     std::vector<MenuItem*> items = choices();
+    if (offered_ && std::find(items.begin(), items.end(), offered_) != items.end()) {
+        focused_ = offered_;
+        offered_ = nullptr;
+    }
+    if (!focused_) return nullptr;
     if (std::find(items.begin(), items.end(), focused_.get()) == items.end()) focused_.reset();
     return focused_.get();
 }
@@ -77,9 +83,10 @@ bool MenuFocus::handle(Control control) {
         case Control::Activate: break;
         default: return false;
     }
+    MenuItem* current = focused();
+    if (direction != 0) offered_ = nullptr;       // a key moved first: the ring goes where the key says
     std::vector<MenuItem*> items = choices();
     if (items.empty()) return false;
-    MenuItem* current = focused();
     if (direction == 0) {
         if (!current) return false;
         tap(current);

@@ -38,6 +38,7 @@ Node::~Node() {
     director.actionManager().removeAllActionsFromTarget(this);
     director.touchDispatcher().removeListenersOf(this);
     Controls::shared().removeBackHandlersOf(this);
+    Controls::shared().releaseMoveOwner(this);
     if (physicsBody_) physicsBody_->onDetach();
 }
 

@@ -18,6 +18,7 @@
 #include "engine/base/Random.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
+#include "engine/nodes/MenuFocus.h"
 #include "engine/nodes/MenuItemImage.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
@@ -132,6 +133,7 @@ void GetNewWeaponUi::generateOkBtn() {
     okBtn->setOpacity(0);
     okBtn->setEnabled(false);
     menu->addChild(okBtn);
+    eng::MenuFocus::shared().offer(okBtn);     // focused once it is enabled
 }
 
 void GetNewWeaponUi::generateTouch() {

@@ -7,6 +7,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
+#include "engine/nodes/MenuFocus.h"
 #include "engine/nodes/MenuItemImage.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/platform/StateDump.h"
@@ -158,6 +159,7 @@ void MenuScene::generateBtns() {
     settingBtn = eng::MenuItemImage::create(menuPicture("btn_setting.png"), menuPicture("btn_setting_s.png"),
                                             [this] { onSettingBtn(); });
     settingBtn->setPosition(w - 100, h - 70);
+    eng::MenuFocus::shared().offer(startBtn);
     btnMenu = eng::Menu::createWithArray({startBtn, shopBtn, settingBtn});
     btnMenu->setPosition(0, 0);
     addChild(btnMenu, 0);

@@ -136,7 +136,7 @@ TEST_F(DesktopWindowScenarioTest, KeysPlayARunF11GoesFullscreenFocusLossPausesAn
     EXPECT_EQ(readWholeFile(again.file("UserData.sqlite")), readWholeFile(data.file("UserData.sqlite")));
 }
 
-// On the menu Tab and Enter press the first button (the settings pop-up opens) and Escape closes the
+// The menu opens with START focused: Enter presses it (the stage pop-up opens) and Escape closes the
 // pop-up as its X would; the window's size outlives the program.
 TEST_F(DesktopWindowScenarioTest, KeysPressMenuButtonsAndReopeningKeepsTheWindowsSize) {
     // A player past the guidance, with the maker's servers refusing at once: the menu builds 1 s after
@@ -153,7 +153,7 @@ TEST_F(DesktopWindowScenarioTest, KeysPressMenuButtonsAndReopeningKeepsTheWindow
     runCommand("xdotool windowactivate --sync " + id);
     ASSERT_TRUE(waitForFile(work.file("ready.json")));      // past the splash: the menu is up
     auto resized = geometry(id);
-    runCommand("xdotool key Tab Return");
+    runCommand("xdotool key Return");
     ASSERT_TRUE(waitForFile(work.file("m1.json")));
     runCommand("xdotool key Escape");
     ASSERT_EQ(waitGame(game), 0) << readWholeFile(work.file("err.txt"));
@@ -164,7 +164,7 @@ TEST_F(DesktopWindowScenarioTest, KeysPressMenuButtonsAndReopeningKeepsTheWindow
         if (d.HasParseError() || !d["state"].HasMember("menu")) return std::string("no menu");
         return std::string(d["state"]["menu"]["open"].GetString());
     };
-    EXPECT_EQ(menuOpen("m1.json"), "SystemSettingPopUp");
+    EXPECT_EQ(menuOpen("m1.json"), "StartPopUp");
     EXPECT_EQ(menuOpen("m2.json"), "menu");
 
     script = writeTextFile(work, "s.txt", "wait 2\nquit\n");

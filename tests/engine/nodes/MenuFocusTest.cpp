@@ -112,3 +112,65 @@ TEST_F(MenuFocusTest, AnOpenPopUpHoldsTheFocusAndBackTapsItsCloseButton) {
     key(Control::Back);
     EXPECT_FALSE(Director::shared().isPaused()) << "and resumes";
 }
+
+// A screen offers its main button as it is built: Enter presses it at once, as soon as it can be
+// pressed, unless a key moved the ring first; an offer nobody shows any more is forgotten.
+TEST_F(MenuFocusTest, AnOfferedMainButtonIsFocusedOnceItIsAChoice) {
+    button(scene, {200, 1500}, "screen");
+    auto* popUp = Node::create();
+    MenuItemImage* ok = button(popUp, {600, 1200}, "ok");
+    button(popUp, {1000, 1800}, "x");
+    ok->setEnabled(false);
+    MenuFocus::shared().offer(ok);
+    scene->addChild(popUp, 10);
+    Controls::shared().addBackHandler(popUp, [] {});
+    key(Control::Activate);
+    EXPECT_TRUE(pressed.empty()) << "not a choice while disabled";
+    ok->setEnabled(true);
+    key(Control::Activate);
+    EXPECT_EQ(pressed, std::vector<std::string>{"ok"});
+
+    popUp->removeFromParent();
+    auto* second = Node::create();
+    button(second, {200, 1200}, "no");
+    MenuFocus::shared().offer(button(second, {600, 1200}, "yes"));
+    scene->addChild(second, 10);
+    Controls::shared().addBackHandler(second, [] {});
+    key(Control::Previous);
+    EXPECT_EQ(focusedName(), "no") << "a key moves on from the offered button";
+    second->removeFromParent();
+
+    auto* gone = Node::create();
+    RefPtr<Node> keep(gone);
+    MenuFocus::shared().offer(button(gone, {600, 1200}, "gone"));
+    keep.reset();
+    key(Control::Next);
+    EXPECT_EQ(focusedName(), "screen");
+}
+
+// While a node owns the keys' move (a run playing), the arrows, Tab and Enter reach no button and no
+// ring is drawn; a pop-up with a back handler takes the keys back; released, the ring returns.
+TEST_F(MenuFocusTest, WhileTheMoveIsOwnedTheKeysPressNoButton) {
+    button(scene, {600, 300}, "pause");
+    auto* run = Node::create();
+    scene->addChild(run);
+    Controls::shared().setMoveOwner(run);
+    for (Control c : {Control::Right, Control::Down, Control::Next, Control::Activate}) key(c);
+    EXPECT_EQ(focusedName(), "");
+    EXPECT_TRUE(pressed.empty());
+    auto* popUp = Node::create();
+    button(popUp, {600, 1200}, "resume");
+    scene->addChild(popUp, 10);
+    Controls::shared().addBackHandler(popUp, [] {});
+    key(Control::Next);
+    key(Control::Activate);
+    EXPECT_EQ(pressed, std::vector<std::string>{"resume"});
+    popUp->removeFromParent();
+    Controls::shared().releaseMoveOwner(run);
+    key(Control::Next);
+    EXPECT_EQ(focusedName(), "pause");
+    Controls::shared().setMoveOwner(run);
+    run->removeFromParent();
+    EXPECT_EQ(focusedName(), "pause") << "an owner that left the scene holds nothing";
+    Controls::shared().clear();
+}
