@@ -112,16 +112,18 @@ bool MenuScene::init() {
     buyTuto();
     runNewWeaponOpen();
     CrossPromotion::loginCrossmarketing();
+    return true;
+}
 
-    // The flag is saved before the prompt shows, so closing the game on it never brings it back.
+// After the reveals, never over one: two modal screens at once would show each other's buttons.
+// The flag is saved before the prompt shows, so closing the game on it never brings it back.
+void MenuScene::rateUsOnce() {
     SystemUserDataManager* system = UserDataDirector::getInstance()->getSystemDataMng();
     PlayerDataManager* player = UserDataDirector::getInstance()->getPlayerDataManager();
-    if (!system->getRateUs() && player->maxStage.getData() >= kRatePromptStage) {
-        system->setRateUs(true);
-        system->saveRateUs();
-        generateRateUs();
-    }
-    return true;
+    if (system->getRateUs() || player->maxStage.getData() < kRatePromptStage) return;
+    system->setRateUs(true);
+    system->saveRateUs();
+    generateRateUs();
 }
 
 void MenuScene::generateMenuSceneBg() {
@@ -254,6 +256,7 @@ void MenuScene::runNewWeaponOpen() {
         weapons->saveData();
         return;
     }
+    rateUsOnce();
 }
 
 void MenuScene::buyTuto() {
