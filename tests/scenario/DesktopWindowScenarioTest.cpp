@@ -8,7 +8,9 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "engine/render/ImageCodec.h"
 #include "support/GameProcess.h"
 #include "support/MenuScenario.h"
 #include "support/VirtualScreen.h"
@@ -175,6 +177,98 @@ TEST_F(DesktopWindowScenarioTest, KeysPressMenuButtonsAndReopeningKeepsTheWindow
     pause(500);
     EXPECT_EQ(geometry(id), resized);
     EXPECT_EQ(waitGame(game), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The screen of an Xvfb started with -fbdir, read from its XWD file: the pixels as RGBA.
+struct ScreenPixels {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+    const uint8_t* at(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
+};
+
+bool readXwd(const std::string& path, ScreenPixels& out) {
+    const std::string file = readWholeFile(path);
+    auto word = [&](size_t i) {
+        const auto* p = reinterpret_cast<const unsigned char*>(file.data()) + i * 4;
+        return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+    };
+    if (file.size() < 100) return false;
+    const uint32_t headerSize = word(0), width = word(4), height = word(5), byteOrder = word(7);
+    const uint32_t bitsPerPixel = word(11), bytesPerLine = word(12), colours = word(19);
+    if (bitsPerPixel != 32 || width == 0 || height == 0) return false;
+    const size_t pixels = headerSize + size_t(colours) * 12;
+    if (file.size() < pixels + size_t(bytesPerLine) * height) return false;
+    out.width = int(width);
+    out.height = int(height);
+    out.rgba.resize(size_t(width) * height * 4);
+    for (uint32_t y = 0; y < height; ++y)
+        for (uint32_t x = 0; x < width; ++x) {
+            const auto* p = reinterpret_cast<const unsigned char*>(file.data()) + pixels + size_t(y) * bytesPerLine + x * 4;
+            const uint32_t v = byteOrder == 0 ? (p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24))
+                                              : ((uint32_t(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3]);
+            uint8_t* o = &out.rgba[(size_t(y) * width + x) * 4];
+            o[0] = uint8_t(v >> 16);
+            o[1] = uint8_t(v >> 8);
+            o[2] = uint8_t(v);
+            o[3] = 255;
+        }
+    return true;
+}
+
+// Fullscreen on a 1920 × 1080 screen the field is a tall strip in the middle; with the bar pushed to
+// the field's right edge (half of it past the edge) nothing shows in the black bands on either side.
+TEST(DesktopFullscreenScenarioTest, NothingIsDrawnInTheBandsBesideTheField) {
+    for (const char* tool : {"Xvfb", "xdotool", "openbox"})
+        if (!onPath(tool)) GTEST_SKIP() << tool << " is needed";
+    TempDir work, data, fb;
+    VirtualScreen screen;
+    ASSERT_TRUE(screen.start(true, "1920x1080x24", fb.path())) << "no X server could be started";
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::ofstream(data.file("usersettings.conf")) << MenuScenario::kTutorialDone << "windowFullscreen = true\n";
+    const std::string marker = work.file("edge.json");
+    const std::string script = writeTextFile(work, "s.txt", "wait 2\nhold right 1\ndump " + marker + "\nwait 5\nquit\n");
+    const pid_t game = fork();
+    if (game == 0) {
+        freopen("/dev/null", "w", stderr);
+        freopen("/dev/null", "w", stdout);
+        execl(SKIRMORA_BINARY, SKIRMORA_BINARY, "--run", "1", "--data-dir", data.path().c_str(), "--script",
+              script.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    ASSERT_GT(game, 0);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!std::filesystem::exists(marker) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));   // a few frames presented
+    ScreenPixels shown;
+    const bool read = readXwd(fb.file("Xvfb_screen0"), shown);
+    kill(game, SIGTERM);
+    waitpid(game, nullptr, 0);
+    ASSERT_TRUE(std::filesystem::exists(marker)) << "the run never reached the edge";
+    ASSERT_TRUE(read) << "the screen could not be read";
+    ASSERT_EQ(shown.width, 1920);
+    std::vector<uint8_t> png;
+    std::string error;
+    std::filesystem::create_directories(SKIRMORA_BUILD_DIR "/screenshots");
+    if (eng::encodePng(shown.width, shown.height, shown.rgba.data(), shown.width * 4, png, error))
+        std::ofstream(SKIRMORA_BUILD_DIR "/screenshots/fullscreen_1920x1080_bar_at_edge.png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    // The field: 2208 design units tall in 1080 pixels, so 1242 wide in 607.5, centred.
+    const int fieldLeft = int((1920 - 1242.0 * 1080 / 2208) / 2), fieldRight = 1920 - fieldLeft;
+    int lit = 0, litInField = 0;
+    for (int y = 0; y < shown.height; ++y)
+        for (int x = 0; x < shown.width; ++x) {
+            const uint8_t* p = shown.at(x, y);
+            const bool dark = p[0] < 8 && p[1] < 8 && p[2] < 8;
+            if (x < fieldLeft - 1 || x > fieldRight) lit += !dark;
+            else litInField += !dark;
+        }
+    EXPECT_EQ(lit, 0) << "pixels drawn in the bands";
+    EXPECT_GT(litInField, 100000) << "the field itself is drawn";
 }
 
 }  // namespace
