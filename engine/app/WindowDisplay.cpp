@@ -261,6 +261,13 @@ private:
         int w = 0, h = 0, x = 0, y = 0;
         SDL_GetWindowSize(window_, &w, &h);
         SDL_GetWindowPosition(window_, &x, &y);
+        // The position is the inside's, but a window is opened with its frame at the place asked for:
+        // keeping the inside's place would move the window down and right by the frame each launch.
+        int top = 0, left = 0;
+        if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+            x -= left;
+            y -= top;
+        }
         SettingsStore& settings = SettingsStore::shared();
         settings.setInt(kWidthKey, w);
         settings.setInt(kHeightKey, h);

@@ -60,7 +60,7 @@ protected:
     std::map<std::string, int> geometry(const std::string& id) {
         std::map<std::string, int> g;
         std::string out = runCommand("xdotool getwindowgeometry --shell " + id + " 2>/dev/null");
-        for (const char* key : {"WIDTH", "HEIGHT"}) {
+        for (const char* key : {"WIDTH", "HEIGHT", "X", "Y"}) {
             size_t at = out.find(std::string(key) + "=");
             if (at != std::string::npos) g[key] = std::stoi(out.substr(at + std::string(key).size() + 1));
         }
@@ -175,8 +175,34 @@ TEST_F(DesktopWindowScenarioTest, KeysPressMenuButtonsAndReopeningKeepsTheWindow
     id = window();
     ASSERT_FALSE(id.empty());
     pause(500);
-    EXPECT_EQ(geometry(id), resized);
+    auto reopened = geometry(id);
+    EXPECT_EQ(reopened["WIDTH"], resized["WIDTH"]);
+    EXPECT_EQ(reopened["HEIGHT"], resized["HEIGHT"]);
     EXPECT_EQ(waitGame(game), 0);
+}
+
+// Under a window manager that frames the window, each relaunch opens where the window was (to a
+// pixel), three times over: the place kept is not shifted by the frame.
+TEST_F(DesktopWindowScenarioTest, ARelaunchOpensWhereTheWindowWas) {
+    std::ofstream(data.file("usersettings.conf")) << MenuScenario::kTutorialDone;
+    const std::string script = writeTextFile(work, "s.txt", "wait 1.5\nquit\n");
+    std::vector<std::map<std::string, int>> places;
+    for (int launch = 0; launch < 4; ++launch) {
+        pid_t game = startGame({"--data-dir", data.path(), "--run", "1", "--script", script});
+        std::string id = window();
+        ASSERT_FALSE(id.empty()) << readWholeFile(work.file("err.txt"));
+        pause(400);
+        if (launch == 0) runCommand("xdotool windowmove --sync " + id + " 140 90");
+        pause(200);
+        places.push_back(geometry(id));
+        ASSERT_EQ(waitGame(game), 0) << readWholeFile(work.file("err.txt"));
+    }
+    for (int launch = 2; launch < 4; ++launch) {
+        EXPECT_NEAR(places[launch]["X"], places[1]["X"], 1) << "launch " << launch;
+        EXPECT_NEAR(places[launch]["Y"], places[1]["Y"], 1) << "launch " << launch;
+    }
+    EXPECT_NEAR(places[1]["X"], places[0]["X"], 1) << "where the first launch was moved to";
+    EXPECT_NEAR(places[1]["Y"], places[0]["Y"], 1);
 }
 
 }  // namespace
