@@ -6,15 +6,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "content/tables/LevelDataUtil.h"
 #include "support/MenuScenario.h"
+#include "support/RunLaunch.h"
 
 namespace {
 
@@ -222,6 +225,94 @@ TEST(TutorialScenario, KilledAtEachStepTheGuidanceResumesWhereTheFlagsSay) {
     EXPECT_EQ(onScreen(readDump(game.file("d.json"))), "none");
     EXPECT_EQ(onScreen(readDump(game.file("d2.json"))), "none");
     EXPECT_EQ(onScreen(readDump(game.file("d3.json"))), "nowFirstGame");
+}
+
+struct Box {
+    double x0, y0, x1, y1;
+    bool meets(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    Box cut(const Box& o) const { return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)}; }
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+Box boxOf(const rapidjson::Value& node) {
+    const auto& b = node["worldBox"];
+    return {b[0].GetDouble(), b[1].GetDouble(), b[0].GetDouble() + b[2].GetDouble(), b[1].GetDouble() + b[3].GetDouble()};
+}
+
+// The buttons and labels drawn under `node` outside the guidance's overlay, as their boxes on
+// screen (cut by the scroll views that clip them), and the overlay's captions by text.
+void drawnBoxes(const rapidjson::Value& node, Box clip, std::vector<std::pair<std::string, Box>>& others,
+                std::map<std::string, Box>& captions, bool inOverlay = false) {
+    if (!node["visible"].GetBool() || node["opacity"].GetInt() == 0) return;
+    const std::string cls = node["class"].GetString();
+    inOverlay = inOverlay || std::string(node["name"].GetString()) == "TutoOverlay";
+    const Box box = boxOf(node);
+    if (cls == "ScrollView") clip = clip.cut(box);
+    const bool item = node.HasMember("button") || node.HasMember("text");
+    if (item && !box.empty()) {
+        const std::string what = node.HasMember("text") ? node["text"].GetString() : node["picture"].GetString();
+        if (inOverlay) captions[what] = box;
+        else if (!box.cut(clip).empty()) others.emplace_back(what, box.cut(clip));
+    }
+    for (const auto& child : node["children"].GetArray()) drawnBoxes(child, clip, others, captions, inOverlay);
+}
+
+// The box of the first node drawing `picture`.
+bool pictureBox(const rapidjson::Value& node, const std::string& picture, Box& out) {
+    if (node.HasMember("picture") && picture == node["picture"].GetString()) {
+        out = boxOf(node);
+        return true;
+    }
+    for (const auto& child : node["children"].GetArray())
+        if (pictureBox(child, picture, out)) return true;
+    return false;
+}
+
+// Each menu step's caption lies beside what it points at (over its column or row, close to it) and
+// covers no other button or label drawn on the screen it belongs to (the stage pop-up's own, over it).
+TEST(TutorialScenario, EachCaptionPointsAtItsButtonAndCoversNoOther) {
+    MenuScenario game(MenuScenario::Player::New);
+    const GameRun run = game.play("wait 1\ndump " + game.file("upgrade.json") + "\npress " + kUpgradeBtn +
+                                  "\nframes 2\nwait 1\ndump " + game.file("start.json") + "\n" +
+                                  shot("tuto_start_caption.png") + "press " + kMenuStart + "\nwait 2\ndump " +
+                                  game.file("select.json") + "\nquit\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    struct Step { const char* dump; const char* caption; const char* target; double reach; bool inPopUp; };
+    const Step steps[] = {
+        {"upgrade.json", "UPGRADE WEAPON", kUpgradeBtn, 300, false},
+        {"start.json", "START GAME", kMenuStart, 30, false},
+        {"select.json", "START", kPopUpStart, 30, true},
+        {"select.json", "SELECT STAGE", nullptr, 0, true},      // over the wheel's empty row
+    };
+    for (const Step& s : steps) {
+        rapidjson::Document dump = readDump(game.file(s.dump));
+        ASSERT_TRUE(dump.IsObject()) << s.dump;
+        const rapidjson::Value* screen = &dump["scene"];
+        if (s.inPopUp) {
+            std::vector<const rapidjson::Value*> found;
+            findNodes(dump["scene"], [](const rapidjson::Value& n) { return std::string(n["class"].GetString()) == "StartPopUp"; }, found);
+            ASSERT_EQ(found.size(), 1u);
+            screen = found[0];
+        }
+        std::vector<std::pair<std::string, Box>> others;
+        std::map<std::string, Box> captions, overlay;
+        drawnBoxes(dump["scene"], {-1e9, -1e9, 1e9, 1e9}, others, overlay);
+        if (s.inPopUp) {
+            others.clear();
+            drawnBoxes(*screen, {-1e9, -1e9, 1e9, 1e9}, others, captions);
+        }
+        ASSERT_TRUE(overlay.count(s.caption)) << s.caption;
+        const Box caption = overlay[s.caption];
+        for (const auto& [what, box] : others)
+            EXPECT_FALSE(caption.meets(box)) << s.caption << " covers " << what;
+        if (!s.target) continue;
+        Box target{};
+        ASSERT_TRUE(pictureBox(*screen, s.target, target)) << s.target;
+        const double gap = std::max({target.y0 - caption.y1, caption.y0 - target.y1, target.x0 - caption.x1,
+                                     caption.x0 - target.x1});
+        EXPECT_LE(gap, s.reach) << s.caption << " is " << gap << " from " << s.target;
+        EXPECT_TRUE((caption.x0 < target.x1 && target.x0 < caption.x1) || (caption.y0 < target.y1 && target.y0 < caption.y1))
+            << s.caption << " stands over or beside " << s.target;
+    }
 }
 
 // The menu steps of a new player, with six upgrades of the normal shuriken (six copies thrown),

@@ -56,6 +56,7 @@ struct OverlayText {
     const char* text;
     ScreenPos position;
     float delay;        // before it fades in
+    float fontSize = 120;
 };
 
 }  // namespace
@@ -138,7 +139,7 @@ void TutoManager::startStep(bool& isFlag, bool& nowFlag, const Overlay& look, en
         sheet->addChild(bg);
     }
     for (const OverlayText& text : look.texts) {
-        eng::Label* label = eng::Label::createWithTTF(text.text, UiStyle::font, 120);
+        eng::Label* label = eng::Label::createWithTTF(text.text, UiStyle::font, text.fontSize);
         if (!label) continue;
         label->setTextColor(kTextColor);
         label->enableOutline(kTextRim, kTextRimWidth);
@@ -155,22 +156,25 @@ void TutoManager::startStep(bool& isFlag, bool& nowFlag, const Overlay& look, en
     };
 }
 
+// Each caption stands next to what it points at and covers no other button or label of the menu:
+// "UPGRADE WEAPON" in the strip above the list, over the upgrade buttons' column, clear of the tabs,
+// the reset button and the counts; "START GAME" under the start button, in the strip below it.
 void TutoManager::startPlayingBuyWeapon(eng::Node* target, int zOrder, Callback ended) {
     static const Overlay look{"texture/share/tuto/buyweaponbg.png", {0.5f, 0, 0.5f, -10}, kFade,
-                              {{"UPGRADE WEAPON", {0.5f, 0, 0, 1483}, kFade}}};
+                              {{"UPGRADE WEAPON", {0, 870, 0, 1596}, kFade}}};
     startStep(isPlayingBuyWeapon, nowPlayingBuyWeapon, look, target, zOrder, std::move(ended));
 }
 
 void TutoManager::startPlayingGameStart(eng::Node* target, int zOrder, Callback ended) {
     static const Overlay look{"texture/share/tuto/gamestartbg.png", {0.5f, 0, 0.5f, 0}, kFade,
-                              {{"START GAME", {0, 810, 0, 380}, kFade}}};
+                              {{"START GAME", {0, 791, 0, 38}, kFade, 64}}};
     startStep(isPlayingGameStart, nowPlayingGameStart, look, target, zOrder, std::move(ended));
 }
 
 // "START" stands beside the pop-up's start button, clear of the progress bar above it.
 void TutoManager::startStageSelectAndStart(eng::Node* target, int zOrder, Callback ended) {
     static const Overlay look{"texture/share/tuto/stagestartbg.png", {0.5f, 0, 0.5f, 0}, 1.0f,
-                              {{"START", {0, 290, 0, 247}, 1.66f}, {"SELECT STAGE", {0.5f, 0, 0.5f, 240}, 1.33f}}};
+                              {{"START", {0, 370, 0, 247}, 1.66f}, {"SELECT STAGE", {0.5f, 0, 0.5f, 240}, 1.33f}}};
     startStep(isStageSelectAndStart, nowSelectAndStart, look, target, zOrder, std::move(ended));
 }
 
