@@ -53,7 +53,7 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     std::string window() {
-        std::string id = runCommand("timeout 10 xdotool search --sync --onlyvisible --name '^kelmdrift$' 2>/dev/null | head -1");
+        std::string id = runCommand("timeout 10 xdotool search --sync --onlyvisible --name '^Skirmora$' 2>/dev/null | head -1");
         while (!id.empty() && id.back() == '\n') id.pop_back();
         return id;
     }
@@ -178,6 +178,19 @@ TEST_F(DesktopWindowScenarioTest, KeysPressMenuButtonsAndReopeningKeepsTheWindow
     auto reopened = geometry(id);
     EXPECT_EQ(reopened["WIDTH"], resized["WIDTH"]);
     EXPECT_EQ(reopened["HEIGHT"], resized["HEIGHT"]);
+    EXPECT_EQ(waitGame(game), 0);
+}
+
+// The window is titled with the product's name and carries the game's icon at 256 pixels, sharp in a
+// task bar.
+TEST_F(DesktopWindowScenarioTest, TheWindowIsNamedSkirmoraWithALargeIcon) {
+    if (!onPath("xprop")) GTEST_SKIP() << "xprop is needed";
+    std::ofstream(data.file("usersettings.conf")) << MenuScenario::kTutorialDone;
+    pid_t game = startGame({"--data-dir", data.path(), "--run", "1", "--script", writeTextFile(work, "s.txt", "wait 2\nquit\n")});
+    const std::string id = window();
+    ASSERT_FALSE(id.empty()) << "no window titled Skirmora: " << readWholeFile(work.file("err.txt"));
+    const std::string icon = runCommand("xprop -id " + id + " -len 8 _NET_WM_ICON 2>/dev/null");
+    EXPECT_THAT(icon, HasSubstr("Icon (256 x 256)"));
     EXPECT_EQ(waitGame(game), 0);
 }
 
