@@ -135,6 +135,11 @@ void Node::setLocalZOrder(int z) {
     if (parent_) parent_->childrenSorted_ = false;
 }
 
+void Node::raiseAmongEqualZ() {
+    orderOfArrival_ = ++arrivals;
+    if (parent_) parent_->childrenSorted_ = false;
+}
+
 void Node::sortChildren() {
     if (childrenSorted_) return;
     std::stable_sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
