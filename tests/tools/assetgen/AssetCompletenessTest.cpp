@@ -405,3 +405,24 @@ TEST(AssetCompleteness, TheCountdownEdgeIsAGlowWithNoEdgeOfItsOwn) {
 }
 
 }  // namespace
+
+#include "tools/assetgen/Credits.h"
+
+namespace {
+
+// The credits name every library the game ships with (those it links and those they bring to read
+// pictures, fonts and sounds and to speak TLS) and both fonts, each with a licence.
+TEST(AssetCompleteness, TheCreditsNameEveryShippedLibraryAndFont) {
+    std::set<std::string> named;
+    for (const gen::CreditSection& section : gen::kCreditSections)
+        for (const gen::Credit& credit : section.credits) {
+            named.insert(credit.name);
+            EXPECT_GT(std::string(credit.licence).size(), 3u) << credit.name;
+        }
+    for (const char* shipped : {"SDL2", "SDL2_image", "SDL2_ttf", "SDL2_mixer", "FreeType", "HarfBuzz", "libpng", "zlib",
+                                "Chipmunk2D", "SQLite", "RapidJSON", "libcurl", "OpenSSL", "Bebas Neue", "Noto Sans"})
+        EXPECT_TRUE(named.count(shipped)) << shipped;
+    EXPECT_TRUE(assets::pngSize(assets::root() / "texture/credit.png").has_value());
+}
+
+}  // namespace
