@@ -118,6 +118,7 @@ TEST(MenuScreensScenario, TheRevealAndTheRatingPromptComeOneAfterTheOther) {
     EXPECT_STREQ(dump["state"]["menu"]["open"].GetString(), "GetNewWeaponUi");
     EXPECT_EQ(revealedThumbnails(dump["scene"]).size(), 1u);
     EXPECT_FALSE(hasText(dump["scene"], "Rate Us ?")) << "the prompt waits for the reveal";
+    EXPECT_TRUE(hasText(dump["scene"], "BEST STAGE 26")) << "the menu shows the best stage reached";
     dump = readDump(game.file("rating.json"));
     EXPECT_STREQ(dump["state"]["menu"]["open"].GetString(), "YesNoConfirmUi");
     EXPECT_TRUE(hasText(dump["scene"], "Rate Us ?"));
