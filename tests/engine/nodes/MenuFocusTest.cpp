@@ -4,6 +4,7 @@
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuFocus.h"
 #include "engine/nodes/MenuItemImage.h"
+#include "engine/nodes/ScrollView.h"
 #include "NodeFixture.h"
 
 using namespace eng;
@@ -173,4 +174,21 @@ TEST_F(MenuFocusTest, WhileTheMoveIsOwnedTheKeysPressNoButton) {
     run->removeFromParent();
     EXPECT_EQ(focusedName(), "pause") << "an owner that left the scene holds nothing";
     Controls::shared().clear();
+}
+
+// A list's buttons scrolled out of its view are not drawn, so the keys skip them.
+TEST_F(MenuFocusTest, ButtonsAScrollViewClipsAwayAreNoChoice) {
+    button(scene, {600, 1800}, "above");
+    ScrollView* view = ScrollView::create({400, 400});
+    view->setPosition(400, 600);
+    scene->addChild(view);
+    Node* content = view->getContainer();
+    button(content, {200, 200}, "shown");
+    button(content, {200, -300}, "scrolled away");
+    std::vector<std::string> seen;
+    for (int i = 0; i < 4; ++i) {
+        key(Control::Next);
+        seen.push_back(focusedName());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"above", "shown", "above", "shown"}));
 }
