@@ -207,6 +207,7 @@ int Application::loop(AppDelegate& delegate, std::unique_ptr<Automation> script)
 
     WindowOptions windowOptions;
     windowOptions.title = AppInfo::current().windowTitle;
+    windowOptions.icon = AppInfo::current().windowIcon;
     delegate.initContextAttributes(windowOptions);
     std::unique_ptr<Display> display;
     if (options_.headless) {

@@ -24,6 +24,7 @@ public:
 
 struct WindowOptions {
     std::string title;              // the shell sets AppInfo::windowTitle
+    std::string icon;               // and AppInfo::windowIcon
     int redBits = 8, greenBits = 8, blueBits = 8, alphaBits = 8, depthBits = 24, stencilBits = 8;
 };
 

@@ -38,6 +38,7 @@ Node::~Node() {
     director.actionManager().removeAllActionsFromTarget(this);
     director.touchDispatcher().removeListenersOf(this);
     Controls::shared().removeBackHandlersOf(this);
+    Controls::shared().releaseMoveOwner(this);
     if (physicsBody_) physicsBody_->onDetach();
 }
 
@@ -130,6 +131,11 @@ void Node::setLocalZOrder(int z) {
     if (z == localZOrder_) return;
     localZOrder_ = z;
     // Like a new arrival: among equal z-orders it now comes last.
+    orderOfArrival_ = ++arrivals;
+    if (parent_) parent_->childrenSorted_ = false;
+}
+
+void Node::raiseAmongEqualZ() {
     orderOfArrival_ = ++arrivals;
     if (parent_) parent_->childrenSorted_ = false;
 }

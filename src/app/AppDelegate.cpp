@@ -26,7 +26,8 @@
 eng::AppInfo AppDelegate::appInfo() {
     eng::AppInfo info;
     info.name = "skirmora";
-    info.windowTitle = "kelmdrift";         // the name the game gives its view
+    info.windowTitle = "Skirmora";          // the product's name, as a player sees it in the task bar
+    info.windowIcon = "icon/skirmora.png";  // 256 × 256
     info.dataDirName = "skirmora";
     info.settingsBanner = "Skirmora settings, written by the game";
     info.userAgent = "skirmora";

@@ -211,6 +211,9 @@ TEST_P(ResultPay, PaysTheClearedStagesAndRecordsAndSavesTheBestWithItsSavePoint)
     auto shows = [&](const std::string& text) { return std::find(texts.begin(), texts.end(), text) != texts.end(); };
     EXPECT_THAT(texts, testing::Contains(StaticUtils::numCovertDotString(score)));
     EXPECT_THAT(texts, testing::Contains("BEST " + StaticUtils::numCovertDotString(newBest ? score : c.best)));
+    // What the big number is, and the badge of a new best only.
+    EXPECT_THAT(texts, testing::Contains("STAGES CLEARED"));
+    EXPECT_EQ(shows("NEW BEST!"), newBest);
     EXPECT_THAT(textsUnder(launch.dump(kEntered), "GetItemPlusLabel"),
                 testing::IsSupersetOf({StaticUtils::numCovertDotString(pay.shuriken),
                                        StaticUtils::numCovertDotString(pay.knife), StaticUtils::numCovertDotString(pay.gem)}));
@@ -277,6 +280,16 @@ TEST(ResultBonus, AddsTheShownMultipleOnceAndNothingForLaterTaps) {
     EXPECT_EQ(taken["bonus"]["knife"].GetInt64(), 0);
     EXPECT_TRUE(taken["bonus"]["saved"].GetBool());
     for (int f : {kEntered + 2, kEntered + 60}) EXPECT_EQ(endScreen(launch, f)["bonus"], taken["bonus"]) << f;
+    // Under the counters the total held after the bonus; before it, no total.
+    auto totals = [&](int f) {
+        std::vector<std::string> found;
+        for (const std::string& t : textsUnder(launch.dump(f), "ResultLayer"))
+            if (t.rfind("TOTAL ", 0) == 0) found.push_back(t);
+        return found;
+    };
+    EXPECT_TRUE(totals(kEntered).empty());
+    EXPECT_EQ(totals(kEntered + 60), std::vector<std::string>{"TOTAL " + StaticUtils::numCovertDotString(
+                                                                   launch.dump(kEntered + 60)["state"]["player"]["shurikenFragCnt"].GetInt64())});
 
     std::map<std::string, long long> rows = playerRows(launch.dataDir().path());
     EXPECT_EQ(rows["PLAYERSHURIKENFRAGCNT"], had(launch, "shurikenFragCnt") + reward * (1 + multiple));

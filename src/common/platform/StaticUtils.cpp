@@ -1,5 +1,6 @@
 #include "common/platform/StaticUtils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -62,9 +63,13 @@ eng::Label* StaticUtils::showMessage(const std::string& text, eng::Node* parent,
         eng::log(eng::LogLevel::Warning, "showMessage \"%s\": no parent to show it on", text.c_str());
         return nullptr;
     }
-    eng::Label* label = eng::Label::createWithTTF(text, UiStyle::font, static_cast<float>(fontSize),
-                                                  0, eng::TextAlignment::Left);
+    // Notices float over light and dark screens in any tint: never small, always edged dark like the
+    // other numbers, so they read everywhere for the second they show.
+    eng::Label* label = eng::Label::createWithTTF(text, UiStyle::font,
+                                                  static_cast<float>(std::max(fontSize, UiStyle::noticeMinSize)), 0,
+                                                  eng::TextAlignment::Left);
     if (!label) return nullptr;
+    label->enableOutline(UiStyle::textEdge, UiStyle::noticeEdgeWidth);
     label->setPosition(position);
     parent->addChild(label, zOrder);
     label->runAction(eng::Sequence::create(

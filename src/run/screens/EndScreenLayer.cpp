@@ -23,6 +23,7 @@
 #include "engine/base/Random.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
+#include "engine/nodes/MenuFocus.h"
 #include "engine/nodes/MenuItemImage.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
@@ -239,6 +240,7 @@ void EndScreenLayer::generateReplayBtn() {
     if (!replayBtn) return;
     replayBtn->setPosition({visibleSize.width / 2, 475});
     menu->addChild(replayBtn);
+    eng::MenuFocus::shared().offer(replayBtn);
 }
 
 void EndScreenLayer::generateLinkBtn() {

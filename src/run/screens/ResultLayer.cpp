@@ -9,6 +9,7 @@
 #include "common/platform/StaticUtils.h"
 #include "common/platform/host/AnalyticsCommunicator.h"
 #include "common/platform/host/DeviceCommunicator.h"
+#include "common/style/UiStyle.h"
 #include "common/platform/host/GSCommunicator.h"
 #include "run/screens/EndScreenReport.h"
 #include "content/userdata/PlayerDataManager.h"
@@ -60,6 +61,15 @@ void ResultLayer::generateLabels() {
     titleLabel = makeLabel(StaticUtils::numCovertDotString(score), 400, {w / 2, h / 2 + 620});
     if (titleLabel) titleLabel->setScale(kTitleScale);
     bestLabel = makeLabel("BEST " + StaticUtils::numCovertDotString(best), 120, {w / 2, h / 2 + 340});
+    makeLabel("STAGES CLEARED", 80, {w / 2, h - 100});   // what the big number counts
+}
+
+// A line of its own, edged dark: the new best's badge, the total after the bonus.
+void ResultLayer::addNote(const std::string& text, float fontSize, float y, eng::Color3B color) {
+    if (eng::Label* note = makeLabel(text, fontSize, {visibleSize.width / 2, y})) {
+        note->setColor(color);
+        note->enableOutline(UiStyle::textEdge, UiStyle::textEdgeWidth);
+    }
 }
 
 // A new best is saved with the first stage of its block of ten as the save point the stage select
@@ -78,6 +88,7 @@ void ResultLayer::renewBestScore() {
             eng::SettingsStore::shared().flush();
             report.selectStageNum = savePoint;
             if (bestLabel) bestLabel->setString("BEST " + StaticUtils::numCovertDotString(score));
+            addNote("NEW BEST!", 80, visibleSize.height / 2 + 226, UiStyle::knifeYellow);
         }
     }
     report.bestAfter = player->maxStage.getData();
@@ -95,6 +106,11 @@ void ResultLayer::bonusExtras(int kind) {
     }
     for (eng::Label* multiple : {shurikenMultipleLabel, knifeMultipleLabel})
         if (multiple) multiple->setOpacity(kDimmed);
+    // Under the counters (which keep counting the run's reward): what the player holds now.
+    const PlayerDataManager* player = UserDataDirector::getInstance()->getPlayerDataManager();
+    const long long total = kind == 0 ? player->shurikenFragCnt.getData() : player->knifeFragCnt.getData();
+    addNote("TOTAL " + StaticUtils::numCovertDotString(total), 56, visibleSize.height / 2 - 190,
+            kind == 0 ? UiStyle::shurikenGreen : UiStyle::knifeYellow);
     AnalyticsCommunicator::callAnalyticsEvent("ShowAds", "Complete", kind == 0 ? "get_bonus_shuriken" : "get_bonus_knife");
     SoundManager::effectSound("sound/ingame/ad.wav");
 }

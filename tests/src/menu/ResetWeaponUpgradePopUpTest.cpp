@@ -56,6 +56,21 @@ TEST_F(ResetWeaponUpgradePopUpTest, ButtonsOpenAtStageThirtyWithSomethingToRetur
     for (const Case& c : cases) {
         ResetWeaponUpgradeBoard* board = open(c.maxStage, c.shurikenLevel, 0, c.gems);
         EXPECT_EQ(board->getWarningLabel()->isVisible(), c.warning) << c.maxStage;
+        EXPECT_EQ(board->getWarningPanel()->isVisible(), c.warning) << c.maxStage;
+        if (c.warning) {
+            // The lock's own opaque panel lies over both buttons and holds the whole text.
+            const eng::Rect panel = board->getWarningPanel()->getWorldBoundingBox();
+            for (const eng::Node* covered : {static_cast<const eng::Node*>(board->getNormalBtn()),
+                                             static_cast<const eng::Node*>(board->getPremiumBtn()),
+                                             static_cast<const eng::Node*>(board->getWarningLabel())}) {
+                const eng::Rect box = covered->getWorldBoundingBox();
+                EXPECT_TRUE(panel.minX() <= box.minX() && box.maxX() <= panel.maxX() && panel.minY() <= box.minY() &&
+                            box.maxY() <= panel.maxY());
+            }
+            EXPECT_EQ(board->getWarningPanel()->getOpacity(), 255);
+            EXPECT_GT(board->getWarningPanel()->getLocalZOrder(), board->getNormalBtn()->getParent()->getLocalZOrder());
+            EXPECT_GT(board->getWarningLabel()->getLocalZOrder(), board->getWarningPanel()->getLocalZOrder());
+        }
         EXPECT_EQ(board->getNormalBtn()->isEnabled(), c.normal) << c.maxStage << "/" << c.gems;
         EXPECT_EQ(board->getPremiumBtn()->isEnabled(), c.premium) << c.maxStage << "/" << c.gems;
         EXPECT_EQ(board->getNormalBtn()->getOpacity(), c.normal ? 255 : 127);
