@@ -227,7 +227,10 @@ int Application::loop(AppDelegate& delegate, std::unique_ptr<Automation> script)
     }
 
     if (!delegate.applicationDidFinishLaunching()) {
+        const std::string reason = lastLoggedError();
         log(LogLevel::Error, "the program could not start");
+        display->alert(AppInfo::current().windowTitle + " cannot start",
+                       reason.empty() ? "The program could not start." : reason);
         return 1;
     }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/GameProcess.h"
+#include "support/ReadOnlyFile.h"
 
 namespace {
 
@@ -118,6 +119,20 @@ TEST_F(UserDataScenario, AFileThatIsNotADatabaseStopsTheGameWithAnErrorAndStaysA
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.err, HasSubstr("Can't open database: " + dbPath));
     EXPECT_EQ(readWholeFile(dbPath), notes);
+}
+
+// A file the player cannot write would lose every run played on it: the launch count's write finds it
+// and the game stops before the first scene, naming the file.
+TEST_F(UserDataScenario, AReadOnlyDatabaseIsRefusedAtLaunchWithItsReasonAndLeftAsItWas) {
+    launch();
+    const std::string before = readWholeFile(dbPath);
+    ReadOnlyFile readOnly(dbPath);
+    if (!readOnly.ok()) GTEST_SKIP() << "cannot make " << dbPath << " read-only here";
+    const GameRun run = runGame(data.path(), script, work);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, HasSubstr("Can't save to " + dbPath + ": the file is read-only"));
+    EXPECT_THAT(run.err, HasSubstr("the program could not start"));
+    EXPECT_EQ(readWholeFile(dbPath), before);
 }
 
 }  // namespace

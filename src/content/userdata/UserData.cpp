@@ -271,9 +271,8 @@ bool UserData::checkDatabase(sqlite3* db) {
                  verdict.empty() ? "" : ": ", verdict.c_str());
         return false;
     }
-    if (sqlite3_db_readonly(db, "main") == 1) {
-        eng::log(eng::LogLevel::Warning, "%s is read-only: progress will not be saved", path.c_str());
-    }
+    readOnly = sqlite3_db_readonly(db, "main") == 1;
+    if (readOnly) eng::log(eng::LogLevel::Warning, "%s is read-only: progress will not be saved", path.c_str());
     return true;
 }
 
