@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,25 @@ TEST_F(UserDataScenario, AReadOnlyDatabaseIsRefusedAtLaunchWithItsReasonAndLeftA
     EXPECT_THAT(run.err, HasSubstr("Can't save to " + dbPath + ": the file is read-only"));
     EXPECT_THAT(run.err, HasSubstr("the program could not start"));
     EXPECT_EQ(readWholeFile(dbPath), before);
+}
+
+// The two state files kept elsewhere through symbolic links are treated alike: both are written
+// through their links, which stay links.
+TEST_F(UserDataScenario, SymlinkedStateFilesAreBothWrittenThroughTheirLinks) {
+    TempDir elsewhere;
+    for (const char* name : {"UserData.sqlite", "usersettings.conf"})
+        std::filesystem::create_symlink(elsewhere.file(name), data.file(name));
+    launch();
+    launch();
+    for (const char* name : {"UserData.sqlite", "usersettings.conf"}) {
+        EXPECT_TRUE(std::filesystem::is_symlink(data.file(name))) << name;
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(elsewhere.file(name)))) << name;
+    }
+    EXPECT_EQ(launchCount(), "2");
+    EXPECT_THAT(readWholeFile(elsewhere.file("usersettings.conf")), HasSubstr("weaponisshownew0 = false"));
+    for (const TempDir* dir : {&data, &elsewhere})
+        for (const auto& entry : std::filesystem::directory_iterator(dir->path()))
+            EXPECT_EQ(entry.path().filename().string().find(".tmp."), std::string::npos) << entry.path();
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ bool DataTransaction::commit() {
     UserDataDirector* data = UserDataDirector::getInstance();
     std::vector<WeaponData*> records = data->getWeaponDataMng()->getDataVec();
     UserDataBatch batch;
-    data->getPlayerDataManager()->addRowsTo(batch);
-    data->getEtcDataManager()->addRowsTo(batch);
+    data->getPlayerDataManager()->addChangedRowsTo(batch, player);
+    data->getEtcDataManager()->addChangedRowsTo(batch, etc);
     // Record n is row n; only the records that changed are written.
     for (size_t i = 0; i < records.size(); ++i) {
         if (i >= weapons.size() || !sameRecord(*records[i], weapons[i]))

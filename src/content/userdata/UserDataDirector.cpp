@@ -42,9 +42,13 @@ bool UserDataDirector::init() {
 
 bool UserDataDirector::countLaunch() {
     const int runCnt = systemDataMng->getRunCnt();
-    systemDataMng->setRunCnt(runCnt < INT_MAX ? runCnt + 1 : INT_MAX);
     UserDataBatch batch;
-    batch.setSystemData(UserDataRows::kRunCnt.name, systemDataMng->getRunCnt());
+    // At the largest int the count stays as stored: one beyond it (edited by hand) is never written
+    // back lower.
+    if (runCnt < INT_MAX) {
+        systemDataMng->setRunCnt(runCnt + 1);
+        batch.setSystemData(UserDataRows::kRunCnt.name, systemDataMng->getRunCnt());
+    }
     if (firstLaunchGift) batch.setPlayerData(UserDataRows::kShurikenFragCnt.name, playerDataManager->shurikenFragCnt.getData());
     firstLaunchGift = false;
     return UserData::getInstance()->saveTogether(batch);

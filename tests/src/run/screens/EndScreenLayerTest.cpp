@@ -194,7 +194,7 @@ TEST_F(EndScreenLayerTest, APayThatCannotBeSavedIsTakenBackAndShown) {
     GameData::getInstance()->stageNum = 35;
     const long long shuriken = player()->shurikenFragCnt.getData(), best = player()->maxStage.getData();
     const long long storedShuriken = stored("PLAYERSHURIKENFRAGCNT");
-    execute("DELETE FROM PLAYERDATATABLE WHERE NAME = 'GEMCNT'");
+    execute("CREATE TRIGGER refuse BEFORE UPDATE ON PLAYERDATATABLE BEGIN SELECT RAISE(ABORT, 'refused'); END;");
     run->gameOver();
 
     EXPECT_FALSE(EndScreenReport::shared().reward.saved);
