@@ -316,15 +316,19 @@ TEST(ResultSave, AKillOneFrameAfterTheScreenOpensLosesNothing) {
     std::string lines = readWholeFile(probe.workDir().file("run.txt"));
     const std::string markLine = "dump " + probe.dumpPath(opened + 1) + "\n";
     ASSERT_NE(lines.find(markLine), std::string::npos);
-    lines = lines.substr(0, lines.find(markLine)) + "dump " + mark + "\nwait 600\n";
+    // The longest wait a script takes: headless, with nothing in flight, frames of a still end screen
+    // run as fast as the machine allows. 600 s of them pass in a few milliseconds, which a loaded
+    // machine let the game finish before this test saw the mark; a million seconds take seconds.
+    lines = lines.substr(0, lines.find(markLine)) + "dump " + mark + "\nwait 1000000\n";
     for (size_t at = lines.find(probe.workDir().path()); at != std::string::npos; at = lines.find(probe.workDir().path()))
         lines.replace(at, probe.workDir().path().size(), work.path() + "probe-");
     const std::string script = writeTextFile(work, "kill.txt", lines);
     const pid_t pid = fork();
     if (pid == 0) {
         const int devNull = open("/dev/null", O_WRONLY);
+        const int log = open(work.file("kill-stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(devNull, 1);
-        dup2(devNull, 2);
+        dup2(log, 2);
         execl(SKIRMORA_BINARY, SKIRMORA_BINARY, "--headless", "--data-dir", data.path().c_str(), "--seed", "5", "--run",
               "21", "--script", script.c_str(), static_cast<char*>(nullptr));
         _exit(127);
@@ -336,8 +340,11 @@ TEST(ResultSave, AKillOneFrameAfterTheScreenOpensLosesNothing) {
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
-    ASSERT_TRUE(std::filesystem::exists(mark)) << "the game never reached the screen";
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the game ended before it was killed";
+    ASSERT_TRUE(std::filesystem::exists(mark)) << "the game never reached the screen:\n"
+                                               << readWholeFile(work.file("kill-stderr.txt"));
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the game ended before it was killed, with status "
+                                     << (WIFEXITED(status) ? WEXITSTATUS(status) : -1) << ":\n"
+                                     << readWholeFile(work.file("kill-stderr.txt"));
 
     std::map<std::string, long long> rows = playerRows(data.path());
     EXPECT_EQ(rows["PLAYERSHURIKENFRAGCNT"], had(probe, "shurikenFragCnt") + paid["reward"]["shuriken"].GetInt64());
