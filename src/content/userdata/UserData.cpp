@@ -11,6 +11,7 @@
 #include <set>
 
 #include "engine/base/Log.h"
+#include "engine/platform/CommitSeam.h"
 #include "engine/platform/FileUtils.h"
 
 namespace {
@@ -162,6 +163,7 @@ bool inTransaction(sqlite3* db, const std::string& path, const std::function<boo
     if (!execute(db, "BEGIN IMMEDIATE;", nullptr, nullptr, path)) return false;
     if (body() && execute(db, "COMMIT;", nullptr, nullptr, path)) {
         say("sql successfully");
+        eng::CommitSeam::passed();
         return true;
     }
     // A failed write to a full disk (and a failed commit) may have rolled the transaction back already.
@@ -421,6 +423,7 @@ void UserData::writeValue(const UserDataTable& table, const std::string& name, l
     Connection connection(db);
     if (updateNamed(db, databasePath(), table, name, value, std::to_string(value) + " not saved")) {
         say("sql successfully");
+        eng::CommitSeam::passed();
     }
 }
 
