@@ -20,10 +20,10 @@ DataTransaction::DataTransaction() {
     for (const WeaponData* record : data->getWeaponDataMng()->getDataVec()) weapons.push_back(*record);
 }
 
-bool DataTransaction::commit() {
+bool DataTransaction::commit(const UserDataBatch& alongside) {
     UserDataDirector* data = UserDataDirector::getInstance();
     std::vector<WeaponData*> records = data->getWeaponDataMng()->getDataVec();
-    UserDataBatch batch;
+    UserDataBatch batch = alongside;
     data->getPlayerDataManager()->addChangedRowsTo(batch, player);
     data->getEtcDataManager()->addChangedRowsTo(batch, etc);
     // Record n is row n; only the records that changed are written.
