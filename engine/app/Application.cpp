@@ -26,6 +26,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 
 namespace eng {
@@ -107,6 +108,10 @@ int Application::run(int argc, const char* const* argv, AppInfo info, AppDelegat
     });
     int status = loop(delegate, std::move(automation));
     status = finish(status);
+    // The scenes and pictures go before the program does, however it ended: a launch that ends before
+    // its first frame has never drained the autorelease pool, whose references would be lost at exit.
+    Director::shared().reset();
+    TextureCache::shared().removeAllTextures();
     removeScratchDirectory();
     return status;
 }
@@ -228,7 +233,10 @@ int Application::loop(AppDelegate& delegate, std::unique_ptr<Automation> script)
     }
 
     if (!delegate.applicationDidFinishLaunching()) {
+        const std::string reason = lastLoggedError();
         log(LogLevel::Error, "the program could not start");
+        display->alert(AppInfo::current().windowTitle + " cannot start",
+                       reason.empty() ? "The program could not start." : reason);
         return 1;
     }
 

@@ -186,6 +186,10 @@ public:
 
     bool screenshot(const std::string& path, std::string& error) override { return shots_.write(path, error); }
     bool isHeadless() const override { return false; }
+    void alert(const std::string& title, const std::string& text) override {
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window_) != 0)
+            log(LogLevel::Warning, "cannot show a message box: %s", SDL_GetError());
+    }
 
 private:
     static void queue(Control control, bool down) {

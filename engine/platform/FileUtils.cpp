@@ -69,6 +69,22 @@ bool writeAll(int fd, const uint8_t* data, size_t size) {
     return true;
 }
 
+
+// The file a path names once symbolic links are followed (a link to a file not there yet names that
+// file); the path itself when it is no link or cannot be followed.
+std::string linkTarget(const std::string& path) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
+    fs::path resolved = fs::weakly_canonical(path, ec);
+    if (ec) return path;
+    if (fs::is_symlink(fs::symlink_status(resolved, ec))) {
+        // weakly_canonical stops at a link to nothing; follow that last link by hand.
+        fs::path next = fs::read_symlink(resolved, ec);
+        if (ec) return path;
+        resolved = next.is_absolute() ? next : resolved.parent_path() / next;
+    }
+    return resolved.string();
+}
 }  // namespace
 
 FileUtils& FileUtils::shared() {
@@ -175,7 +191,7 @@ std::optional<std::string> FileUtils::readText(const std::string& path, std::str
 }
 
 void FileUtils::removeStaleTemporaries(const std::string& path) {
-    fs::path target(path);
+    fs::path target(linkTarget(path));
     std::string prefix = target.filename().string() + ".tmp.";
     std::error_code ec;
     fs::path parent = target.parent_path().empty() ? fs::path(".") : target.parent_path();
@@ -191,7 +207,10 @@ bool FileUtils::writeFile(const std::string& path, const void* data, size_t size
     if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
         return fail(error, "cannot write \"" + path + "\": it is not a regular file");
     }
-    std::string temp = path + ".tmp.XXXXXX";
+    // A symbolic link is written through, as SQLite writes through one: the new file replaces its
+    // target, in the target's folder, and the link stays.
+    const std::string target = linkTarget(path);
+    std::string temp = target + ".tmp.XXXXXX";
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return fail(error, "cannot write \"" + path + "\": " + systemError(errno));
 
@@ -201,7 +220,7 @@ bool FileUtils::writeFile(const std::string& path, const void* data, size_t size
         written = false;
         code = errno;
     }
-    if (written && ::rename(temp.c_str(), path.c_str()) != 0) {
+    if (written && ::rename(temp.c_str(), target.c_str()) != 0) {
         written = false;
         code = errno;
     }
@@ -211,7 +230,7 @@ bool FileUtils::writeFile(const std::string& path, const void* data, size_t size
     }
     if (sync == Sync::Whole) return true;
     // The rename itself reaches the disk only with its directory.
-    std::string parent = fs::path(path).parent_path().string();
+    std::string parent = fs::path(target).parent_path().string();
     int dir = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);

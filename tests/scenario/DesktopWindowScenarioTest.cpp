@@ -13,6 +13,7 @@
 #include "engine/render/ImageCodec.h"
 #include "support/GameProcess.h"
 #include "support/MenuScenario.h"
+#include "support/ReadOnlyFile.h"
 #include "support/VirtualScreen.h"
 
 namespace {
@@ -23,7 +24,7 @@ using testing::HasSubstr;
 class DesktopWindowScenarioTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* tool : {"Xvfb", "xdotool", "openbox", "xmessage"})
+        for (const char* tool : {"Xvfb", "xdotool", "openbox", "xmessage", "xwininfo"})
             if (!onPath(tool)) GTEST_SKIP() << tool << " is needed";
         ASSERT_TRUE(screen.start(true)) << "no X server could be started";
         setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -179,6 +180,34 @@ TEST_F(DesktopWindowScenarioTest, KeysPressMenuButtonsAndReopeningKeepsTheWindow
     EXPECT_EQ(reopened["WIDTH"], resized["WIDTH"]);
     EXPECT_EQ(reopened["HEIGHT"], resized["HEIGHT"]);
     EXPECT_EQ(waitGame(game), 0);
+}
+
+// A launch that cannot go on tells the person at the window, not only the log: the message box names
+// the file and waits to be read; once dismissed, the program ends with status 1.
+TEST_F(DesktopWindowScenarioTest, ADatabaseTheGameCannotWriteStopsTheWindowWithAMessageBox) {
+    const std::string quit = writeTextFile(work, "q.txt", "quit\n");
+    ASSERT_EQ(runGameBinary({"--headless", "--data-dir", data.path(), "--script", quit}, work).status, 0);
+    ReadOnlyFile readOnly(data.file("UserData.sqlite"));
+    if (!readOnly.ok()) GTEST_SKIP() << "cannot make the database read-only here";
+
+    pid_t game = startGame({"--data-dir", data.path(), "--script", quit});
+    // SDL names the box in UTF-8 only, which xdotool's search does not read; xwininfo does.
+    std::string box;
+    for (int i = 0; i < 400 && box.empty(); ++i) {
+        box = runCommand("xwininfo -name 'Skirmora cannot start' 2>/dev/null | sed -n 's/.*Window id: \\(0x[0-9a-f]*\\).*/\\1/p'");
+        while (!box.empty() && box.back() == '\n') box.pop_back();
+        if (box.empty()) pause(50);
+    }
+    EXPECT_FALSE(box.empty()) << "no message box; the log:\n" << readWholeFile(work.file("err.txt"));
+    if (!box.empty()) runCommand("xdotool windowactivate --sync " + box + " key Return");
+    int status = -1;
+    for (int i = 0; i < 200 && waitpid(game, &status, WNOHANG) == 0; ++i) pause(50);
+    if (waitpid(game, &status, WNOHANG) == 0 && kill(game, SIGKILL) == 0) {
+        waitpid(game, &status, 0);
+        ADD_FAILURE() << "the game did not end once the message box was dismissed";
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+    EXPECT_THAT(readWholeFile(work.file("err.txt")), HasSubstr("the file is read-only"));
 }
 
 // The window is titled with the product's name and carries the game's icon at 256 pixels, sharp in a

@@ -51,7 +51,7 @@ bool ResultLayer::init() {
 void ResultLayer::dataInit() {
     const GameData* data = GameData::getInstance();
     EndScreenReport::shared().begin("result", data->startStageNum, data->stageNum);
-    payRewards(data->startStageNum, data->stageNum - 1);
+    payRewards(data->startStageNum, data->stageNum - 1, data->stageNum - 1);
 }
 
 void ResultLayer::generateLabels() {
@@ -72,26 +72,20 @@ void ResultLayer::addNote(const std::string& text, float fontSize, float y, eng:
     }
 }
 
-// A new best is saved with the first stage of its block of ten as the save point the stage select
-// preselects; the best, new or not, goes to the leaderboard.
+// A new best, saved with the reward, gets the first stage of its block of ten as the save point the
+// stage select preselects, written after it; the best, new or not, goes to the leaderboard.
 void ResultLayer::renewBestScore() {
     PlayerDataManager* player = UserDataDirector::getInstance()->getPlayerDataManager();
     EndScreenReport& report = EndScreenReport::shared();
     const int stage = GameData::getInstance()->stageNum;
-    const long long score = stage - 1;
-    report.bestBefore = player->maxStage.getData();
-    if (player->maxStage.getData() < score) {
-        report.bestSaved = saveTogether([score](PlayerDataManager& p) { p.setMaxStage(score, false); }, "the new best stage");
-        if (report.bestSaved) {
-            const int savePoint = StageRules::savePointOf(stage);
-            eng::SettingsStore::shared().setInt(kSelectStageKey, savePoint);
-            eng::SettingsStore::shared().flush();
-            report.selectStageNum = savePoint;
-            if (bestLabel) bestLabel->setString("BEST " + StaticUtils::numCovertDotString(score));
-            addNote("NEW BEST!", 80, visibleSize.height / 2 + 226, UiStyle::knifeYellow);
-        }
+    if (report.bestSaved) {
+        const int savePoint = StageRules::savePointOf(stage);
+        eng::SettingsStore::shared().setInt(kSelectStageKey, savePoint);
+        eng::SettingsStore::shared().flush();
+        report.selectStageNum = savePoint;
+        addNote("NEW BEST!", 80, visibleSize.height / 2 + 226, UiStyle::knifeYellow);
     }
-    report.bestAfter = player->maxStage.getData();
+    if (bestLabel) bestLabel->setString("BEST " + StaticUtils::numCovertDotString(player->maxStage.getData()));
     GSCommunicator::submitScore(static_cast<int>(player->maxStage.getData()), 0);
     report.submitted = true;
 }

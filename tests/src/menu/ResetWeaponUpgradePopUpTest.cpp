@@ -33,6 +33,13 @@ protected:
         step(SoundManager::kThrottleWindow);
         tapTimes(centreInWorld(button), taps);
     }
+    // Answers the open question; a question that did not open fails the test instead of ending the
+    // program, so the cases after it still run.
+    void answer(bool yes, int taps = 1) {
+        YesNoConfirmUi* question = dialog();
+        ASSERT_NE(question, nullptr) << "no question is open";
+        tapTimes(centreInWorld(yes ? question->getYesBtn() : question->getNoBtn()), taps);
+    }
 
     ResetWeaponUpgradePopUp* popUp = nullptr;
 };
@@ -103,7 +110,7 @@ TEST_F(ResetWeaponUpgradePopUpTest, EachResetReturnsItsShareInOneSaveAndLeavesEv
         ASSERT_NE(dialog(), nullptr);
         EXPECT_EQ(dialog()->getNameLabel()->getString(), c.premium ? "PREMIUM RESET ?" : "NORMAL RESET ?");
         EXPECT_EQ(dialog()->getParent(), popUp);
-        tap(centreInWorld(dialog()->getYesBtn()));
+        answer(true);
 
         const long long shurikenBack = c.premium ? shuriken : ResetWeaponUpgradeBoard::refundOf(shuriken, 0.9f);
         const long long knifeBack = c.premium ? knife : ResetWeaponUpgradeBoard::refundOf(knife, 0.9f);
@@ -126,11 +133,11 @@ TEST_F(ResetWeaponUpgradePopUpTest, EachResetReturnsItsShareInOneSaveAndLeavesEv
 TEST_F(ResetWeaponUpgradePopUpTest, AskingReportsAndSoundsWhateverTheAnswerAndTheFirstPressOnce) {
     ResetWeaponUpgradeBoard* board = open(30, 4, 0, 100);
     press(board->getNormalBtn());
-    tap(centreInWorld(dialog()->getNoBtn()));
+    answer(false);
     press(board->getPremiumBtn());
-    tap(centreInWorld(dialog()->getNoBtn()));
+    answer(false);
     press(board->getNormalBtn());
-    tap(centreInWorld(dialog()->getNoBtn()));
+    answer(false);
 
     EXPECT_EQ(hostCallsWith("\"reset\""), 1);
     EXPECT_EQ(hostCallsWith("\"resetfirst\""), 0);
@@ -153,14 +160,14 @@ TEST_F(ResetWeaponUpgradePopUpTest, YesChecksAgainAndDoubleTapsResetOnce) {
     ResetWeaponUpgradeBoard* board = open(30, 4, 0, 30);
     press(board->getPremiumBtn());
     player().setGemCnt(10, true);   // spent while the question was open
-    tap(centreInWorld(dialog()->getYesBtn()));
+    answer(true);
     EXPECT_EQ(storedMoney(), "5,7,10");
     EXPECT_EQ(storedLevels(), "4");
     EXPECT_FALSE(board->getPremiumBtn()->isEnabled());
 
     press(board->getNormalBtn(), 2);
     EXPECT_EQ(findAll("YesNoConfirmUi").size(), 1u);
-    tapTimes(centreInWorld(dialog()->getYesBtn()), 2);
+    answer(true, 2);
     EXPECT_EQ(storedMoney(), "14,7,10");
     EXPECT_EQ(storedLevels(), "<null>");
 }
@@ -170,7 +177,7 @@ TEST_F(ResetWeaponUpgradePopUpTest, AResetTheDatabaseRefusesKeepsTheUpgradesAndG
     press(board->getNormalBtn());
     {
         WriteLock lock(dbPath());
-        tap(centreInWorld(dialog()->getYesBtn()));
+        answer(true);
     }
     EXPECT_EQ(storedMoney(), "5,7,0");
     EXPECT_EQ(storedLevels(), "4");
