@@ -39,6 +39,13 @@ namespace {
 constexpr double kWindowFrame = 1.0 / 60.0;
 }
 
+#ifdef __EMSCRIPTEN__
+// A page hands a saved file to the browser as a download (its data directory is out of the player's reach).
+EM_JS(void, downloadFromPage, (const char* path), {
+    if (Module['downloadFile']) Module['downloadFile'](UTF8ToString(path));
+});
+#endif
+
 Application::Application() = default;
 Application::~Application() = default;
 
@@ -178,6 +185,9 @@ std::string Application::saveReplay(std::string& error) {
     std::string path = dir + "/replay-" + stamp + "-" + std::to_string(recorder_->frames()) + ".txt";
     if (!recorder_->save(path, error)) return "";
     log(LogLevel::Info, "replay saved as %s", path.c_str());
+#ifdef __EMSCRIPTEN__
+    downloadFromPage(path.c_str());
+#endif
     return path;
 }
 

@@ -238,7 +238,21 @@ bool FileUtils::writeFile(const std::string& path, const void* data, size_t size
         ::fsync(dir);
         ::close(dir);
     }
+    committed();
     return true;
+}
+
+#ifdef __EMSCRIPTEN__
+// The page's persistData (absent under node, whose files are the real ones) syncs to IndexedDB.
+EM_JS(void, persistFromPage, (), {
+    if (Module['persistData']) Module['persistData']();
+});
+#endif
+
+void FileUtils::committed() {
+#ifdef __EMSCRIPTEN__
+    persistFromPage();
+#endif
 }
 
 }  // namespace eng
