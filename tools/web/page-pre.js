@@ -37,22 +37,26 @@ Module['preRun'].push(function () {
     }
 });
 
-// Every committed save ends in a copy of /data to IndexedDB; the console says when one is done, after
-// which closing the tab loses nothing. Saves during a copy are taken by one more copy after it.
-var persisting = false, persistAgain = false, persistCount = 0;
+// Every committed save ends in a copy of /data to IndexedDB; the console says which commits a copy
+// holds ("data saved to IndexedDB up to commit N"), after which closing the tab loses none of them.
+// Commits during a copy are taken by one more copy after it.
+var persisting = false, persistAgain = false;
+Module['commits'] = 0;
 Module['persistData'] = function () {
+    Module['commits']++;
     if (persisting) {
         persistAgain = true;
         return;
     }
     persisting = true;
-    var number = ++persistCount;
+    var upTo = Module['commits'];
     FS.syncfs(false, function (error) {
         persisting = false;
         if (error) console.error('skirmora: saving to IndexedDB failed: ' + error);
-        else console.log('skirmora: data saved to IndexedDB (' + number + ')');
+        else console.log('skirmora: data saved to IndexedDB up to commit ' + upTo);
         if (persistAgain) {
             persistAgain = false;
+            Module['commits']--;         // (counted already)
             Module['persistData']();
         }
     });
