@@ -242,6 +242,25 @@ test('the consent flow answered through CORS on loopback', async () => {
     assert.ok(!consoleLines.some((l) => /http: .* failed/.test(l)), 'no request of the game failed');
 });
 
+test('a browser without WebGL shows a plain message and loads no game', async () => {
+    const plain = await puppeteer.launch({
+        executablePath: chromium, headless: true, userDataDir: path.join(work, 'no-webgl'),
+        args: ['--disable-webgl', '--no-first-run', '--disable-background-networking', '--disable-component-update',
+               ...(process.getuid() === 0 ? ['--no-sandbox'] : [])],
+    });
+    try {
+        const page = await plain.newPage();
+        const asked = [];
+        page.on('request', (r) => asked.push(new URL(r.url()).pathname));
+        await page.goto(`${base}/`, { waitUntil: 'load' });
+        const message = await page.$eval('#message', (m) => getComputedStyle(m).display !== 'none' ? m.textContent : '');
+        assert.match(message, /needs WebGL/);
+        assert.ok(!asked.includes('/index.js') && !asked.includes('/index.data'), `the game was loaded: ${asked}`);
+    } finally {
+        await plain.close();
+    }
+});
+
 test('no console error, no uncaught exception, every request answered on loopback', () => {
     assert.deepEqual(problems, []);
     assert.ok(pageRequests.includes('/icon.png'), 'the icon was asked for and served');
