@@ -13,6 +13,10 @@
 #include "engine/base/Log.h"
 #include "engine/platform/AppInfo.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace eng {
 
 namespace fs = std::filesystem;
@@ -42,7 +46,24 @@ std::string defaultWritableDir() {
     return std::string(home) + "/.local/share/" + name;
 }
 
+#ifdef __EMSCRIPTEN__
+// A web program has no file of its own: the page (or node's starter) says where the shipped files lie.
+EM_JS(char*, shippedDirFromPage, (), {
+    var dir = Module['shippedDir'] || '';
+    var size = lengthBytesUTF8(dir) + 1;
+    var text = _malloc(size);
+    stringToUTF8(dir, text, size);
+    return text;
+});
+#endif
+
 std::string programDir() {
+#ifdef __EMSCRIPTEN__
+    char* dir = shippedDirFromPage();
+    std::string result = dir[0] ? withSlash(dir) : std::string();
+    std::free(dir);
+    return result;
+#endif
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     return ec ? std::string() : withSlash(exe.parent_path().string());
@@ -236,7 +257,21 @@ bool FileUtils::writeFile(const std::string& path, const void* data, size_t size
         ::fsync(dir);
         ::close(dir);
     }
+    committed();
     return true;
+}
+
+#ifdef __EMSCRIPTEN__
+// The page's persistData (absent under node, whose files are the real ones) syncs to IndexedDB.
+EM_JS(void, persistFromPage, (), {
+    if (Module['persistData']) Module['persistData']();
+});
+#endif
+
+void FileUtils::committed() {
+#ifdef __EMSCRIPTEN__
+    persistFromPage();
+#endif
 }
 
 }  // namespace eng

@@ -59,6 +59,11 @@ public:
         return writeFile(path, text.data(), text.size(), error, sync);
     }
 
+    // A change in the writable directory is complete and must last (a durable write, a database
+    // commit). On the desktop the file system already holds it; a page copies the directory to its
+    // lasting storage (IndexedDB) and logs when that is done.
+    void committed();
+
 private:
     FileUtils();
 

@@ -10,6 +10,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
 #include "engine/base/Log.h"
+#include "engine/base/PortableMath.h"
 #include "engine/base/WallClock.h"
 #include "engine/nodes/Label.h"
 #include "engine/scene/Node.h"
@@ -27,7 +28,7 @@ long long floorDiv(long long value, long long divisor) {
 eng::Vec2 StaticUtils::getAngleVector(float angle) {
     constexpr float kDegToRad = static_cast<float>(std::numbers::pi / 180.0);
     float r = (90.0f - angle) * kDegToRad;
-    return {std::cos(r), std::sin(r)};
+    return {eng::portableCos(r), eng::portableSin(r)};
 }
 
 float StaticUtils::GetRotation(eng::Vec2 a, eng::Vec2 b) {

@@ -24,6 +24,11 @@ constexpr int kBusyTimeoutMs = 2000;
 
 // The database's success notices are the game's own output and go to standard output.
 void say(const char* text) { std::printf("%s\n", text); }
+// A write reached the database file whole.
+void saved() {
+    say("sql successfully");
+    eng::FileUtils::shared().committed();
+}
 
 bool isBusy(int code) { return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED; }
 
@@ -162,7 +167,7 @@ const UserDataTable& namedTable(UserDataBatch::Table table) {
 bool inTransaction(sqlite3* db, const std::string& path, const std::function<bool()>& body) {
     if (!execute(db, "BEGIN IMMEDIATE;", nullptr, nullptr, path)) return false;
     if (body() && execute(db, "COMMIT;", nullptr, nullptr, path)) {
-        say("sql successfully");
+        saved();
         eng::CommitSeam::passed();
         return true;
     }
@@ -278,7 +283,7 @@ sqlite3* UserData::sqlistOpen() {
 bool UserData::sqliteDataExec(sqlite3* db, const char* sql, int (*callback)(void*, int, char**, char**),
                               void* context) {
     if (!execute(db, sql, callback, context, databasePath())) return false;
-    say("sql successfully");
+    saved();
     return true;
 }
 
@@ -422,7 +427,7 @@ void UserData::writeValue(const UserDataTable& table, const std::string& name, l
     if (db == nullptr) return;
     Connection connection(db);
     if (updateNamed(db, databasePath(), table, name, value, std::to_string(value) + " not saved")) {
-        say("sql successfully");
+        saved();
         eng::CommitSeam::passed();
     }
 }
