@@ -228,6 +228,13 @@ Affine Node::nodeToParentTransform() const {
     return m;
 }
 
+Affine Node::nodeToParentDrawTransform() const {
+    Affine m = nodeToParentTransform();
+    m.tx += drawOffset_.x;
+    m.ty += drawOffset_.y;
+    return m;
+}
+
 Affine Node::nodeToWorldTransform() const {
     Affine m = nodeToParentTransform();
     for (const Node* p = parent_; p; p = p->parent_) m = p->nodeToParentTransform() * m;
@@ -325,7 +332,7 @@ void Node::setPhysicsBody(Component* body) {
 void Node::visit(Renderer& renderer, const Affine& parentWorld) {
     if (!visible_) return;
     sortChildren();
-    Affine world = parentWorld * nodeToParentTransform();
+    Affine world = parentWorld * nodeToParentDrawTransform();
     size_t i = 0;
     for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i) children_[i]->visit(renderer, world);
     draw(renderer, world);

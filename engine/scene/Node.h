@@ -95,6 +95,11 @@ public:
     Rect getBoundingBox() const;    // content rectangle in the parent's space
     Rect getWorldBoundingBox() const;
     uint32_t transformVersion() const { return transformVersion_; }   // changes whenever the local transform does
+    // Shifts only where the node and its subtree are drawn, in the parent's space: the transforms
+    // above, bodies and touches never see it, so a shaken picture shakes nothing it carries.
+    void setDrawOffset(Vec2 offset) { drawOffset_ = offset; }
+    const Vec2& getDrawOffset() const { return drawOffset_; }
+    Affine nodeToParentDrawTransform() const;   // nodeToParentTransform shifted by the draw offset
 
     // Appearance
     void setVisible(bool visible) { visible_ = visible; }
@@ -183,6 +188,7 @@ private:
     float scaleX_ = 1, scaleY_ = 1;
     float rotation_ = 0;
     uint32_t transformVersion_ = 0;
+    Vec2 drawOffset_;
 
     bool visible_ = true;
     uint8_t opacity_ = 255;
