@@ -48,6 +48,7 @@ void Node::insertChild(Node* child, int localZOrder) {
     child->parent_ = this;
     child->localZOrder_ = localZOrder;
     child->orderOfArrival_ = ++arrivals;
+    ++transformEpoch_;
     children_.push_back(child);
     childrenSorted_ = false;
     if (running_) child->onEnter();
@@ -79,6 +80,7 @@ void Node::detachChild(size_t index, bool cleanup) {
     if (running_) child->onExit();
     if (cleanup) child->cleanup();
     child->parent_ = nullptr;
+    ++transformEpoch_;
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it != children_.end()) children_.erase(it);
     child->release();

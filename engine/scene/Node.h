@@ -95,6 +95,9 @@ public:
     Rect getBoundingBox() const;    // content rectangle in the parent's space
     Rect getWorldBoundingBox() const;
     uint32_t transformVersion() const { return transformVersion_; }   // changes whenever the local transform does
+    // Grows whenever any node's local transform or place in a tree changes: while it stands still,
+    // no world transform anywhere has changed.
+    static uint64_t transformEpoch() { return transformEpoch_; }
     // Shifts only where the node and its subtree are drawn, in the parent's space: the transforms
     // above, bodies and touches never see it, so a shaken picture shakes nothing it carries.
     void setDrawOffset(Vec2 offset) { drawOffset_ = offset; }
@@ -172,7 +175,7 @@ protected:
         return node;
     }
 
-    void markTransformDirty() { ++transformVersion_; }
+    void markTransformDirty() { ++transformVersion_; ++transformEpoch_; }
 
 private:
     void insertChild(Node* child, int localZOrder);
@@ -188,6 +191,7 @@ private:
     float scaleX_ = 1, scaleY_ = 1;
     float rotation_ = 0;
     uint32_t transformVersion_ = 0;
+    static inline uint64_t transformEpoch_ = 0;
     Vec2 drawOffset_;
 
     bool visible_ = true;

@@ -264,6 +264,7 @@ PhysicsWorld* PhysicsBody::findWorld() const {
 void PhysicsBody::setPositionOffset(Vec2 offset) {
     offset_ = offset;
     native_->dirty = true;
+    if (spaceWorld_) spaceWorld_->placeAll_ = true;
 }
 
 Vec2 PhysicsBody::getPosition() const { return fromCp(cpBodyGetPosition(native_->body)); }

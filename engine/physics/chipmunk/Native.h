@@ -1,6 +1,9 @@
 #pragma once
 // The Chipmunk side of the physics classes; included only by the back-end files beside it.
 #include <chipmunk/chipmunk.h>
+// The structures themselves, for the per-step loops: a body's position and the space's array of awake
+// dynamic bodies read in place, with no call into the library per body.
+#include <chipmunk/chipmunk_structs.h>
 
 #include <cstdint>
 
