@@ -208,7 +208,7 @@ void PhysicsWorld::place(PhysicsBody* body, bool force) {
         cpBodySetAngle(n.body, angle);
         cpBodySetPosition(n.body, toCp(m.apply(anchorInPoints(node) + off)));
         // Chipmunk re-indexes moving bodies itself, the others only when told.
-        if (cpBodyGetType(n.body) != CP_BODY_TYPE_DYNAMIC && cpSpaceContainsBody(native_->space, n.body))
+        if (!n.moving && cpSpaceContainsBody(native_->space, n.body))
             cpSpaceReindexShapesForBody(native_->space, n.body);
     }
     n.positionBeforeStep = n.body->p;   // only a dynamic body's is ever compared

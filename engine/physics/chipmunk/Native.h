@@ -21,6 +21,7 @@ struct PhysicsShape::Native {
 
 struct PhysicsBody::Native {
     cpBody* body = nullptr;
+    bool moving = true;         // Chipmunk's type is dynamic (the body's own flag switches at a step boundary)
     Vec2 scale{1, 1};           // the scale the shapes are built at
     // The node's transform at the last placement or write-back, and what writing back needs of it.
     uint64_t chainVersion = 0;
