@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 #include <vector>
 
 #include "bench/support/RunBench.h"
@@ -25,6 +24,7 @@ namespace {
 
 constexpr float kDt = 1 / 60.0f;
 constexpr int kBoxes = 20;
+constexpr float kGoldenAngle = 2.39996323f;     // radians
 constexpr float kRadius = 20, kBoxSide = 100, kSpeed = 250, kSpacing = 60, kWall = 200;
 // A settling second, then 50 timed seconds in chunks of 50 steps, each side in turn.
 constexpr int kSettlingSteps = 60, kTimedSteps = 3000, kChunk = 50;
@@ -38,7 +38,7 @@ struct Layout {
 
 // The room is the play field's (1242 x 1958) up to 300 circles and grows with their number beyond;
 // boxes on a 4 x 5 grid spread over it, circles 60 apart in rows from the lower left in the room left,
-// random headings.
+// the n-th heading n golden angles round (bench/peers lays out the same scene for LÖVE and Godot).
 Layout layout(int circles) {
     Layout out;
     const float k = std::max(1.0f, std::sqrt(static_cast<float>(circles) / 300.0f));
@@ -47,8 +47,6 @@ Layout layout(int circles) {
     out.height = std::round(1958 * k);
     for (int i = 0; i < kBoxes; ++i)
         out.boxes.push_back({(150 + 310.0f * static_cast<float>(i % 4)) * k, (300 + 350.0f * static_cast<float>(i / 4)) * k});
-    std::mt19937 random(7);
-    std::uniform_real_distribution<float> turn(0, 2 * 3.14159265f);
     auto clear = [&](float x, float y) {
         for (auto [bx, by] : out.boxes)
             if (std::fabs(x - bx) < kBoxSide / 2 + kRadius + 5 && std::fabs(y - by) < kBoxSide / 2 + kRadius + 5)
@@ -59,7 +57,7 @@ Layout layout(int circles) {
     for (int i = 0; static_cast<int>(out.balls.size()) < circles; ++i) {
         float x = 50 + kSpacing * static_cast<float>(i % columns), y = 50 + kSpacing * static_cast<float>(i / columns);
         if (!clear(x, y)) continue;
-        float a = turn(random);
+        const float a = std::fmod(static_cast<float>(out.balls.size()) * kGoldenAngle, 2 * 3.14159265f);
         out.balls.push_back({x, y, std::cos(a) * kSpeed, std::sin(a) * kSpeed});
     }
     return out;
