@@ -22,6 +22,7 @@ namespace {
 
 constexpr const char* kFolder = "texture/gamescene/";
 constexpr int kZoomZOrder = 30;
+constexpr const char* kZoomName = "zoomEffect";
 
 std::vector<std::string> frames(const std::string& prefix, int first, int last) {
     std::vector<std::string> paths;
@@ -97,7 +98,11 @@ void EffectManager::quakeEffect(float duration, float strength) {
 
 void EffectManager::zoomEffect(float duration) {
     if (!target) return;
+    // One burst covers the whole screen: a new one replaces the one still playing instead of filling
+    // the screen twice over.
+    if (eng::Node* playing = target->getChildByName(kZoomName)) playing->removeFromParent();
     eng::Sprite* zoom = eng::Sprite::create(std::string(kFolder) + "effect/broken/smoke/0.png");
+    zoom->setName(kZoomName);
     zoom->setPosition(visibleSize.width / 2, visibleSize.height / 2);
     zoom->setScale(2);
     target->addChild(zoom, kZoomZOrder);

@@ -1,5 +1,6 @@
 // The shared effects on a real play field: a shake moves only the field's picture, gives way only to
-// a stronger one and ends where the field was; the zoom and the spark go away by themselves; the drop tallies start at zero.
+// a stronger one and ends where the field was; a new zoom replaces the one playing; the zoom and the
+// spark go away by themselves; the drop tallies start at zero.
 #include "run/field/weapons/effects/DropManager.h"
 #include "src/run/field/weapons/RunFieldFixture.h"
 
@@ -58,6 +59,16 @@ TEST_F(EffectManagerTest, AShakeStoppedAtTheEndOfPlayLeavesTheFieldInPlace) {
     effects()->gameOver();
     EXPECT_EQ(field->getDrawOffset(), (eng::Vec2{0, 0}));
     EXPECT_EQ(effects()->getQuakeLevel(), 0);
+}
+
+TEST_F(EffectManagerTest, AZoomStartedWhileOnePlaysReplacesIt) {
+    effects()->zoomEffect(2);
+    frames(6);
+    effects()->zoomEffect(0.5f);
+    frames(1);
+    EXPECT_EQ(countPictures(field, "effect/zoom/"), 1);
+    frames(32);     // past the second one's 0.5 s, long before the first one's 2 s
+    EXPECT_EQ(countPictures(field, "effect/zoom/"), 0);
 }
 
 TEST_F(EffectManagerTest, TheZoomAndTheSparkRemoveThemselves) {
