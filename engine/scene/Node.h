@@ -192,7 +192,6 @@ private:
     float rotation_ = 0;
     uint32_t transformVersion_ = 0;
     static inline uint64_t transformEpoch_ = 0;
-    Vec2 drawOffset_;
 
     bool visible_ = true;
     uint8_t opacity_ = 255;
@@ -208,6 +207,7 @@ private:
     bool running_ = false;
     bool paused_ = false;
     RefPtr<Component> physicsBody_;
+    Vec2 drawOffset_;       // last: the fields every frame reads keep their places
 };
 
 }  // namespace eng
