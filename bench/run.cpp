@@ -21,21 +21,9 @@
 
 namespace {
 
-constexpr int kWaveOf18 = 18;
-constexpr int kWorstStage = 2000;
+constexpr int kWorstStage = BenchRun::kWorstStage;
 
-// The worst case with a wave of 18 bricks in play, every weapon thrown.
-bool startWorstCase(int lastType = 21) {
-    for (uint32_t seed = 1; seed < 200; ++seed) {
-        eng::Random::shared().seed(seed);
-        BenchRun::start(RunLoadout::worstCase(lastType), kWorstStage);
-        if (BenchRun::bricks()->getNowBrickVec().size() == kWaveOf18) {
-            BenchRun::frames(60 + 120);     // the 1 s start, then 100 throws at 0.015 s
-            return true;
-        }
-    }
-    return false;
-}
+bool startWorstCase(int lastType = 21) { return BenchRun::startWorstCase(lastType); }
 
 // The same loadout at a boss stage: the wave before it is broken at once.
 bool startWorstBoss() {

@@ -1,8 +1,11 @@
-// A mid-game run in a window under Xvfb, with the renderer the game gets there (no GPU: Mesa's software
-// rasteriser) and the default window size:
-// the time each frame takes from the window's events to the presented picture (the wait for the
-// next frame left out), while the mouse drags the bar. The 99th percentile is meant to stay within
-// 16.7 ms, one frame at 60 per second.
+// Run frames in a window under Xvfb (a 1024 x 768 screen) with the renderer the game gets there (no
+// GPU: Mesa's software rasteriser, held to one thread by LP_NUM_THREADS=1) and the default window
+// size, while the mouse drags the bar: a mid-game run at stage 150 and the worst case a player can
+// reach (stage 2000, 100 weapons, triple and big arrows). Each frame is timed from the window's events
+// to the presented picture (the wait for the next frame left out) and split into the update (input,
+// timers, actions, physics), the draw (the scene handed to the renderer) and the show (SDL's present:
+// where the rasteriser fills the window). Meant to stay within 16.7 ms at the 99th percentile in the
+// worst case and 8 ms mid-game. Run it pinned to one core (`taskset -c N`) for steady figures.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -27,54 +30,93 @@ bool onPath(const char* program) {
     return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-void BM_WindowFrameMidGame(benchmark::State& state) {
-    if (!onPath("Xvfb")) {
-        state.SkipWithError("Xvfb is needed");
-        return;
-    }
+// The X server, the window and the mouse, shared by every case of the process.
+struct Window {
     VirtualScreen screen;
-    if (!screen.start()) {
-        state.SkipWithError("no X server could be started");
-        return;
-    }
-    setenv("DISPLAY", screen.display().c_str(), 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    // Which renderer: the one the game gets in a window (Mesa's software rasteriser under Xvfb), unless
-    // SKIRMORA_BENCH_RENDERER names an SDL render driver ("software").
-    if (const char* driver = getenv("SKIRMORA_BENCH_RENDERER")) setenv("SDL_RENDER_DRIVER", driver, 1);
+    std::unique_ptr<eng::Display> display;
+    bool mouse = false;
     std::string error;
-    std::unique_ptr<eng::Display> display = eng::createWindowDisplay(eng::WindowOptions{}, error);
-    if (!display) {
-        state.SkipWithError(error.c_str());
-        return;
+
+    Window() {
+        if (!onPath("Xvfb")) { error = "Xvfb is needed"; return; }
+        if (!screen.start()) { error = "no X server could be started"; return; }
+        setenv("DISPLAY", screen.display().c_str(), 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("LP_NUM_THREADS", "1", 0);
+        // Which renderer: the one the game gets in a window (Mesa's software rasteriser under Xvfb),
+        // unless SKIRMORA_BENCH_RENDERER names an SDL render driver ("software").
+        if (const char* driver = getenv("SKIRMORA_BENCH_RENDERER")) setenv("SDL_RENDER_DRIVER", driver, 1);
+        display = eng::createWindowDisplay(eng::WindowOptions{}, error);
+        if (!display) return;
+        // The mouse sweeps the bar to and fro for the whole process.
+        mouse = onPath("xdotool");
+        if (mouse)
+            std::system(("(for i in $(seq 200); do xdotool mousemove 200 600 mousedown 1 mousemove --sync 400 600 "
+                         "mousemove 600 600 mousemove 200 600 mouseup 1; done) >/dev/null 2>&1 &"));
     }
+    static Window& shared() {
+        static Window window;
+        return window;
+    }
+};
+
+// `warmUp` frames shown untimed (pictures reach the renderer on first use), then the timed ones.
+void timeFrames(benchmark::State& state, Window& window, int warmUp) {
     QuietDelegate delegate;
-    BenchRun::start(RunLoadout::midGame(), 150);
-    eng::Director::shared().setDrawHook([&display] { display->present(); });
-    // The mouse sweeps the bar to and fro for the whole measurement.
-    const bool mouse = onPath("xdotool");
-    if (mouse)
-        std::system(("(for i in $(seq 40); do xdotool mousemove 200 600 mousedown 1 mousemove --sync 400 600 "
-                     "mousemove 600 600 mousemove 200 600 mouseup 1; done) >/dev/null 2>&1 &"));
-    for (int i = 0; i < 120; ++i) {       // the start and the first throws
-        display->pumpEvents(delegate);
+    eng::Director::shared().setDrawHook([&window] { window.display->present(); });
+    for (int i = 0; i < warmUp; ++i) {
+        window.display->pumpEvents(delegate);
         eng::Director::shared().mainLoop(BenchRun::kDt);
     }
-    std::vector<double> times;
+    std::vector<double> total, update, draw, show;
     for (auto _ : state) {
         const double start = BenchRun::nowMs();
-        display->pumpEvents(delegate);
+        window.display->pumpEvents(delegate);
         eng::Director::shared().mainLoop(BenchRun::kDt);
-        times.push_back(BenchRun::nowMs() - start);
+        const double frame = BenchRun::nowMs() - start;
+        const eng::Display::PresentTimes split = window.display->lastPresentTimes();
+        total.push_back(frame);
+        draw.push_back(split.drawMs);
+        show.push_back(split.showMs);
+        update.push_back(frame - split.drawMs - split.showMs);
     }
     eng::Director::shared().setDrawHook(nullptr);
-    state.counters["median_ms"] = BenchRun::percentile(times, 0.5);
-    state.counters["p99_ms"] = BenchRun::percentile(times, 0.99);
-    state.counters["mouse"] = mouse;
-    display.reset();
+    state.counters["median_ms"] = BenchRun::percentile(total, 0.5);
+    state.counters["p99_ms"] = BenchRun::percentile(total, 0.99);
+    state.counters["update_median_ms"] = BenchRun::percentile(update, 0.5);
+    state.counters["draw_median_ms"] = BenchRun::percentile(draw, 0.5);
+    state.counters["show_median_ms"] = BenchRun::percentile(show, 0.5);
+    state.counters["update_p99_ms"] = BenchRun::percentile(update, 0.99);
+    state.counters["draw_p99_ms"] = BenchRun::percentile(draw, 0.99);
+    state.counters["show_p99_ms"] = BenchRun::percentile(show, 0.99);
+    state.counters["mouse"] = window.mouse;
+}
+
+void BM_WindowFrameMidGame(benchmark::State& state) {
+    Window& window = Window::shared();
+    if (!window.display) {
+        state.SkipWithError(window.error.c_str());
+        return;
+    }
+    BenchRun::start(RunLoadout::midGame(), 150);
+    timeFrames(state, window, 120);     // the start and the first throws
 }
 // Ten seconds of play.
 BENCHMARK(BM_WindowFrameMidGame)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+void BM_WindowFrameWorstCase(benchmark::State& state) {
+    Window& window = Window::shared();
+    if (!window.display) {
+        state.SkipWithError(window.error.c_str());
+        return;
+    }
+    if (!BenchRun::startWorstCase()) {
+        state.SkipWithError("no seed gives a stage-2000 wave of 18 bricks");
+        return;
+    }
+    timeFrames(state, window, 60);
+}
+BENCHMARK(BM_WindowFrameWorstCase)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

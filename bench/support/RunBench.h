@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/tables/LevelDataUtil.h"
+#include "engine/base/Random.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "run/field/bricks/BrickManager.h"
@@ -26,6 +27,7 @@ struct RunLoadout {
     std::vector<std::pair<int, int>> weapons;   // type, level; every other weapon at level 0
     int arrowLevel = 1;
     bool tripleArrow = false, bigArrow = false, knifePower = false, shurikenPower = false;
+    bool shield = false;        // the screen-wide shield of the first 7 s
     // Every weapon at the lowest level of its maximum count (54 shurikens and 46 knives), both power
     // passives, triple and big arrows at 12 a second: the most a player can reach. `lastType` 10
     // leaves the knives out.
@@ -79,7 +81,7 @@ public:
         etc->setKnifePowerPassive(loadout.knifePower, false);
         etc->setShurikenPowerPassive(loadout.shurikenPower, false);
         etc->setTallBarPassive(0, false);
-        etc->setThreeTimeBarPassive(0, false);
+        etc->setThreeTimeBarPassive(loadout.shield ? 1 : 0, false);
     }
 
     // A new run at `stage`, on screen; the clock has not started.
@@ -90,6 +92,21 @@ public:
         GameData::getInstance()->stageNum = stage;
         director.runWithScene(GameScene::createScene());
         director.mainLoop(0);
+    }
+
+    // The worst case a player can reach (RunLoadout::worstCase) at stage 2000 with a wave of 18 bricks
+    // in play, every weapon thrown; false when no seed gives such a wave.
+    static constexpr int kWorstStage = 2000;
+    static bool startWorstCase(int lastType = 21) {
+        for (uint32_t seed = 1; seed < 200; ++seed) {
+            eng::Random::shared().seed(seed);
+            start(RunLoadout::worstCase(lastType), kWorstStage);
+            if (bricks()->getNowBrickVec().size() == 18) {
+                frames(60 + 120);     // the 1 s start, then 100 throws at 0.015 s
+                return true;
+            }
+        }
+        return false;
     }
 
     static void frames(int count) {

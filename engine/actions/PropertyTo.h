@@ -37,6 +37,10 @@ struct PositionProperty {
     static Vec2 get(const Node& node) { return node.getPosition(); }
     static void set(Node& node, Vec2 position) { node.setPosition(position); }
 };
+struct DrawOffsetProperty {
+    static Vec2 get(const Node& node) { return node.getDrawOffset(); }
+    static void set(Node& node, Vec2 offset) { node.setDrawOffset(offset); }
+};
 struct ScaleProperty {
     static Vec2 get(const Node& node) { return {node.getScaleX(), node.getScaleY()}; }
     static void set(Node& node, Vec2 scale) { node.setScale(scale.x, scale.y); }

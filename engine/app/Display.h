@@ -17,6 +17,10 @@ public:
     virtual bool pumpEvents(AppDelegate& delegate) = 0;
     // Draws the director's current frame and shows it.
     virtual void present() = 0;
+    // How the last present() spent its time: handing the frame to the renderer, then showing it (for
+    // a window that is where the rasteriser runs). Zero where nothing is drawn.
+    struct PresentTimes { double drawMs = 0, showMs = 0; };
+    virtual PresentTimes lastPresentTimes() const { return {}; }
     // Writes the current frame as a PNG of the design size; false with a message naming the path.
     virtual bool screenshot(const std::string& path, std::string& error) = 0;
     virtual bool isHeadless() const = 0;

@@ -132,6 +132,9 @@ private:
         if (w.size() != 3 || w[1] != "replay" || w[0].empty()) return fail("not a replay (it starts with \"PROGRAM replay FORMAT\")");
         int format = 0;
         if (!parseWhole<int>(w[2], 0, 1 << 30, format)) return fail("not a replay: the format is not a number");
+        if (format < Replay::kFormat)
+            return fail("replay format " + w[2] + " was recorded by an older build, whose games play out differently; "
+                        "this program plays back format " + std::to_string(Replay::kFormat) + " only");
         if (format != Replay::kFormat)
             return fail("replay format " + w[2] + "; this program reads format " + std::to_string(Replay::kFormat));
         out.program = w[0];

@@ -14,7 +14,9 @@ namespace eng {
 // time it started at, the program's own options, the player's files it started from, and frame by
 // frame the input and the network answers that frame took and the frame's time.
 struct Replay {
-    static constexpr int kFormat = 1;
+    // Raised whenever a recorded game would play out differently: 2 since the field's shake stopped
+    // moving bodies.
+    static constexpr int kFormat = 2;
 
     struct HttpAnswer { uint64_t request = 0; bool success = false; std::vector<uint8_t> body; };
     struct Frame {
@@ -34,7 +36,7 @@ struct Replay {
 };
 
 // The text form, one record per line, readable and diffable:
-//   <program> replay 1            the header: program and format
+//   <program> replay 2            the header: program and format
 //   version <v>                   the program's version
 //   seed <n> / clock <s>          the random seed, the start's calendar time
 //   option <name> [<value>]       a program option given at the start (zero or more)

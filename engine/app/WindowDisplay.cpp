@@ -179,10 +179,16 @@ public:
         SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
         SDL_RenderClear(sdlRenderer_);
         renderer_->setViewport(Letterbox::fit(float(w), float(h), Director::kDesignSize));
+        const uint64_t start = SDL_GetPerformanceCounter();
         Director::shared().drawScene(*renderer_);
         renderer_->flush();
+        const uint64_t drawn = SDL_GetPerformanceCounter();
         SDL_RenderPresent(sdlRenderer_);
+        const double msPerTick = 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+        times_ = {static_cast<double>(drawn - start) * msPerTick,
+                  static_cast<double>(SDL_GetPerformanceCounter() - drawn) * msPerTick};
     }
+    PresentTimes lastPresentTimes() const override { return times_; }
 
     bool screenshot(const std::string& path, std::string& error) override { return shots_.write(path, error); }
     bool isHeadless() const override { return false; }
@@ -343,6 +349,7 @@ private:
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
     SceneScreenshot shots_;
+    PresentTimes times_;
     bool videoStarted_ = false;
     bool mouseDown_ = false;
     bool minimized_ = false;

@@ -208,7 +208,7 @@ void ScrollView::visit(Renderer& renderer, const Affine& parentWorld) {
     if (!isVisible()) return;
     if (!clipping_) return Node::visit(renderer, parentWorld);
     Size s = getContentSize();
-    renderer.pushClip((parentWorld * nodeToParentTransform()).applyToRect({0, 0, s.width, s.height}));
+    renderer.pushClip((parentWorld * nodeToParentDrawTransform()).applyToRect({0, 0, s.width, s.height}));
     Node::visit(renderer, parentWorld);
     renderer.popClip();
 }

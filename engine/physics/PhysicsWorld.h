@@ -49,7 +49,7 @@ private:
     void add(PhysicsBody* body);
     void remove(PhysicsBody* body);
     void place(PhysicsBody* body, bool force);
-    void carryNode(PhysicsBody* body);
+    void carryNode(PhysicsBody* body, bool nodesMoved);
     bool dispatch(Phase phase, PhysicsContact& contact);
     void refreshListeners();
 
@@ -59,6 +59,8 @@ private:
     std::vector<Pending> pending_;
     std::vector<RefPtr<ContactListener>> listeners_;
     uint64_t listenersVersion_ = ~uint64_t{0};
+    uint64_t epochAfterStep_ = ~uint64_t{0};    // Node::transformEpoch() when the last write-back ended
+    bool placeAll_ = true;                      // a body's offset changed: look at every body
     Vec2 gravity_;
     bool autoStep_ = true;
     bool silent_ = false;                   // tearing down: no callbacks

@@ -50,6 +50,7 @@ void Node::insertChild(Node* child, int localZOrder) {
     child->parent_ = this;
     child->localZOrder_ = localZOrder;
     child->orderOfArrival_ = ++arrivals;
+    ++transformEpoch_;
     children_.push_back(child);
     childrenSorted_ = false;
     if (running_) child->onEnter();
@@ -81,6 +82,7 @@ void Node::detachChild(size_t index, bool cleanup) {
     if (running_) child->onExit();
     if (cleanup) child->cleanup();
     child->parent_ = nullptr;
+    ++transformEpoch_;
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it != children_.end()) children_.erase(it);
     child->release();
@@ -236,6 +238,13 @@ Affine Node::nodeToParentTransform() const {
     return m;
 }
 
+Affine Node::nodeToParentDrawTransform() const {
+    Affine m = nodeToParentTransform();
+    m.tx += drawOffset_.x;
+    m.ty += drawOffset_.y;
+    return m;
+}
+
 Affine Node::nodeToWorldTransform() const {
     Affine m = nodeToParentTransform();
     for (const Node* p = parent_; p; p = p->parent_) m = p->nodeToParentTransform() * m;
@@ -333,7 +342,7 @@ void Node::setPhysicsBody(Component* body) {
 void Node::visit(Renderer& renderer, const Affine& parentWorld) {
     if (!visible_) return;
     sortChildren();
-    Affine world = parentWorld * nodeToParentTransform();
+    Affine world = parentWorld * nodeToParentDrawTransform();
     size_t i = 0;
     for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i) children_[i]->visit(renderer, world);
     draw(renderer, world);

@@ -104,6 +104,14 @@ public:
     Rect getBoundingBox() const;    // content rectangle in the parent's space
     Rect getWorldBoundingBox() const;
     uint32_t transformVersion() const { return transformVersion_; }   // changes whenever the local transform does
+    // Grows whenever any node's local transform or place in a tree changes: while it stands still,
+    // no world transform anywhere has changed.
+    static uint64_t transformEpoch() { return transformEpoch_; }
+    // Shifts only where the node and its subtree are drawn, in the parent's space: the transforms
+    // above, bodies and touches never see it, so a shaken picture shakes nothing it carries.
+    void setDrawOffset(Vec2 offset) { drawOffset_ = offset; }
+    const Vec2& getDrawOffset() const { return drawOffset_; }
+    Affine nodeToParentDrawTransform() const;   // nodeToParentTransform shifted by the draw offset
 
     // Appearance
     void setVisible(bool visible) { visible_ = visible; }
@@ -178,7 +186,7 @@ protected:
         return node;
     }
 
-    void markTransformDirty() { ++transformVersion_; }
+    void markTransformDirty() { ++transformVersion_; ++transformEpoch_; }
 
 private:
     void insertChild(Node* child, int localZOrder);
@@ -194,6 +202,7 @@ private:
     float scaleX_ = 1, scaleY_ = 1;
     float rotation_ = 0;
     uint32_t transformVersion_ = 0;
+    static inline uint64_t transformEpoch_ = 0;
 
     bool visible_ = true;
     uint8_t opacity_ = 255;
@@ -210,6 +219,7 @@ private:
     bool paused_ = false;
     RefPtr<Component> physicsBody_;
     std::vector<Connection> listeners_;
+    Vec2 drawOffset_;       // last: the fields every frame reads keep their places
 };
 
 }  // namespace eng

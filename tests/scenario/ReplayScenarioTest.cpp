@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "unknown line \"kee\""},
         BadReplay{"another version", [](std::string t) { return replaceFirst(t, "version 0.1.0", "version 0.0.9"); },
                   "bad.txt line 2: recorded by skirmora 0.0.9; this is skirmora 0.1.0, and a replay plays back only in the version that recorded it"},
-        BadReplay{"another game", [](std::string t) { return replaceFirst(t, "skirmora replay 1", "othergame replay 1"); },
+        BadReplay{"another game", [](std::string t) { return replaceFirst(t, "skirmora replay 2", "othergame replay 2"); },
                   "bad.txt line 1: a replay of \"othergame\", not of skirmora"},
         BadReplay{"a file not the game's", [](std::string t) { return replaceFirst(t, "file usersettings.conf", "file .profile"); },
                   "the replay carries \".profile\", which is not one of skirmora's files"},

@@ -457,7 +457,8 @@ const KindCase kCases[] = {
      }},
     {"FireShuriken", {{1, 1}}, 300, 7, 500, checkFireShuriken},
     {"FastShuriken", {{2, 1}}, 300, 7, 300, [](Series& s) { checkSpeed(s, 650); }},
-    {"GrowShuriken", {{3, 9}}, 300, 3, 1800, checkGrow, 10},
+    // The bar sweeps so that the copies leave it at angles: thrown straight up they bounce in one column.
+    {"GrowShuriken", {{3, 9}}, 300, 3, 1800, checkGrow, 10, [](RunLaunch& l) { sweeping(l, 1800); }},
     {"ThunderShuriken", {{4, 1}}, 300, 7, 500, checkThunderShuriken},
     {"SlowShuriken", {{5, 1}}, 300, 7, 300, [](Series& s) { checkSpeed(s, 125); }},
     {"GhostShuriken", {{6, 1}}, 300, 7, 500, checkGhost},

@@ -264,6 +264,7 @@ PhysicsWorld* PhysicsBody::findWorld() const {
 void PhysicsBody::setPositionOffset(Vec2 offset) {
     offset_ = offset;
     native_->dirty = true;
+    if (spaceWorld_) spaceWorld_->placeAll_ = true;
 }
 
 Vec2 PhysicsBody::getPosition() const { return fromCp(cpBodyGetPosition(native_->body)); }
@@ -277,10 +278,10 @@ void PhysicsBody::setDynamic(bool dynamic) {
 
 void PhysicsBody::applyType() {
     cpBody* body = native_->body;
-    bool isDynamic = cpBodyGetType(body) == CP_BODY_TYPE_DYNAMIC;
-    if (isDynamic == dynamic_) return;
+    if (native_->moving == dynamic_) return;
     if (!dynamic_) velocity_ = fromCp(cpBodyGetVelocity(body));
     cpBodySetType(body, dynamic_ ? CP_BODY_TYPE_DYNAMIC : CP_BODY_TYPE_STATIC);
+    native_->moving = dynamic_;
     if (!dynamic_) return;
     cpBodySetMoment(body, INFINITY);
     updateMass();
@@ -306,12 +307,11 @@ void PhysicsBody::setGravityEnable(bool enable) {
 
 void PhysicsBody::setVelocity(Vec2 velocity) {
     velocity_ = velocity;
-    if (dynamic_ && cpBodyGetType(native_->body) == CP_BODY_TYPE_DYNAMIC)
-        cpBodySetVelocity(native_->body, toCp(velocity));
+    if (dynamic_ && native_->moving) cpBodySetVelocity(native_->body, toCp(velocity));
 }
 
 Vec2 PhysicsBody::getVelocity() const {
-    if (cpBodyGetType(native_->body) == CP_BODY_TYPE_DYNAMIC) return fromCp(cpBodyGetVelocity(native_->body));
+    if (native_->moving) return fromCp(native_->body->v);
     return velocity_;
 }
 

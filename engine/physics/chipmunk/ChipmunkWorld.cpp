@@ -208,18 +208,18 @@ void PhysicsWorld::place(PhysicsBody* body, bool force) {
         cpBodySetAngle(n.body, angle);
         cpBodySetPosition(n.body, toCp(m.apply(anchorInPoints(node) + off)));
         // Chipmunk re-indexes moving bodies itself, the others only when told.
-        if (cpBodyGetType(n.body) != CP_BODY_TYPE_DYNAMIC && cpSpaceContainsBody(native_->space, n.body))
+        if (!n.moving && cpSpaceContainsBody(native_->space, n.body))
             cpSpaceReindexShapesForBody(native_->space, n.body);
     }
-    n.positionBeforeStep = cpBodyGetPosition(n.body);
+    n.positionBeforeStep = n.body->p;   // only a dynamic body's is ever compared
 }
 
-void PhysicsWorld::carryNode(PhysicsBody* body) {
+void PhysicsWorld::carryNode(PhysicsBody* body, bool nodesMoved) {
     PhysicsBody::Native& n = *body->native_;
-    cpVect p = cpBodyGetPosition(n.body);
+    cpVect p = n.body->p;
     if (cpveql(p, n.positionBeforeStep)) return;
     Node* node = body->getNode();
-    if (chainVersion(node) != n.chainVersion) {     // code moved it during the step: the node wins
+    if (nodesMoved && chainVersion(node) != n.chainVersion) {     // code moved it during the step: the node wins
         place(body, true);
         return;
     }
@@ -227,6 +227,7 @@ void PhysicsWorld::carryNode(PhysicsBody* body) {
     uint32_t before = node->transformVersion();
     node->setPosition(n.parentInverse.apply(fromCp(p)) - n.turnedOffset);
     n.chainVersion += node->transformVersion() - before;    // the body is where the node now says
+    n.positionBeforeStep = p;       // so that a step with nothing to place compares with this
 }
 
 // ---- stepping ----
@@ -235,10 +236,23 @@ void PhysicsWorld::step(float dt) {
     if (!(dt > 0)) return;
     refreshListeners();
     drain();        // what was asked since the last step
-    for (PhysicsBody* body : bodies_) place(body, false);
+    // Placement looks at every body only when some node has moved since the last step's write-back
+    // or a body's offset changed; otherwise every body still stands where its node says.
+    if (placeAll_ || Node::transformEpoch() != epochAfterStep_) {
+        for (PhysicsBody* body : bodies_) place(body, false);
+        placeAll_ = false;
+    }
+    const uint64_t epochBeforeStep = Node::transformEpoch();
     cpSpaceStep(native_->space, dt);
-    for (PhysicsBody* body : bodies_)
-        if (body->dynamic_ && body->enabled_ && body->getNode()) carryNode(body);
+    const bool nodesMoved = Node::transformEpoch() != epochBeforeStep;     // by the contact callbacks
+    // Only the awake dynamic bodies can have moved: Chipmunk keeps exactly those in one flat array.
+    // Its order is not ours, but carrying one node never touches another's.
+    const cpArray* awake = native_->space->dynamicBodies;
+    for (int i = 0; i < awake->num; ++i) {
+        auto* body = static_cast<PhysicsBody*>(static_cast<cpBody*>(awake->arr[i])->userData);
+        if (body->dynamic_ && body->enabled_ && body->getNode()) carryNode(body, nodesMoved);
+    }
+    epochAfterStep_ = Node::transformEpoch();
     drain();        // what the contact callbacks asked
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // The Chipmunk side of the physics classes; included only by the back-end files beside it.
 #include <chipmunk/chipmunk.h>
+// The structures themselves, for the per-step loops: a body's position and the space's array of awake
+// dynamic bodies read in place, with no call into the library per body.
+#include <chipmunk/chipmunk_structs.h>
 
 #include <cstdint>
 
@@ -18,6 +21,7 @@ struct PhysicsShape::Native {
 
 struct PhysicsBody::Native {
     cpBody* body = nullptr;
+    bool moving = true;         // Chipmunk's type is dynamic (the body's own flag switches at a step boundary)
     Vec2 scale{1, 1};           // the scale the shapes are built at
     // The node's transform at the last placement or write-back, and what writing back needs of it.
     uint64_t chainVersion = 0;

@@ -81,8 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
     Damage, BadReplayTest,
     testing::Values(
         BadReplay{"empty", [](std::string) { return std::string(); }, "r.txt line 1: not a replay"},
-        BadReplay{"another format", [](std::string t) { return replaceLine(t, 1, "somegame replay 2"); },
-                  "r.txt line 1: replay format 2; this program reads format 1"},
+        BadReplay{"a newer format", [](std::string t) { return replaceLine(t, 1, "somegame replay 3"); },
+                  "r.txt line 1: replay format 3; this program reads format 2"},
+        BadReplay{"an older format", [](std::string t) { return replaceLine(t, 1, "somegame replay 1"); },
+                  "r.txt line 1: replay format 1 was recorded by an older build, whose games play out differently; "
+                  "this program plays back format 2 only"},
         BadReplay{"a picture", [](std::string) { return std::string("\x89PNG\r\n\x1a\n"); }, "r.txt line 1: not a replay"},
         BadReplay{"no version", [](std::string t) { return replaceLine(t, 2, "seed 3"); }, "r.txt line 2: expected \"version"},
         BadReplay{"seed too big", [](std::string t) { return replaceLine(t, 3, "seed 4294967296"); }, "r.txt line 3: the seed"},

@@ -45,6 +45,16 @@ TEST_F(BodyPlacement, BodyOnAChildSitsWhereTheChildsTransformAndOffsetPutIt) {
     expectNear(body->getPosition(), {280, 350}, 1e-3);
 }
 
+// Steps in which no node moves skip placement; a new offset is still taken up.
+TEST_F(BodyPlacement, AnOffsetChangedWhileNoNodeMovesStillMovesTheBody) {
+    PhysicsBody* body = masked(PhysicsBody::createBox({10, 10}), 1, 0, 0, false);
+    addBody("box", {100, 200}, body);
+    frames(3);
+    body->setPositionOffset({30, 0});
+    frame();
+    expectNear(body->getPosition(), {130, 200}, 1e-3);
+}
+
 TEST_F(BodyPlacement, DynamicBodyCarriesItsNodeThroughItsParent) {
     eng::Node* parent = transformedParent();
     PhysicsBody* body = masked(PhysicsBody::createCircle(5), 1, 0, 0, true);

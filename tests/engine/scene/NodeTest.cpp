@@ -30,6 +30,14 @@ private:
     int id_ = 0;
 };
 
+// Keeps the world transform it was drawn with.
+class WhereDrawn : public Node {
+public:
+    static WhereDrawn* create() { return finishCreate(new WhereDrawn(), true); }
+    void draw(Renderer&, const Affine& world) override { drawnAt = world.apply({0, 0}); }
+    Vec2 drawnAt{-1, -1};
+};
+
 class NullRenderer : public Renderer {
 public:
     void drawQuad(const Texture*, const Vertex*) override {}
@@ -103,6 +111,27 @@ TEST_F(NodeTest, NestedTransformsComposeAndInvert) {
     Vec2 world{612.5f, 987.25f};
     expectNear(child->convertToWorldSpace(child->convertToNodeSpace(world)), world);
     expectNear(parent->convertToNodeSpace(child->convertToWorldSpace({20, 0})), {150, 100});
+}
+
+TEST_F(NodeTest, ADrawOffsetMovesOnlyWhereTheSubtreeIsDrawn) {
+    WhereDrawn* layer = WhereDrawn::create();
+    layer->setPosition(10, 20);
+    layer->setScale(2);
+    WhereDrawn* child = WhereDrawn::create();
+    child->setPosition(100, 0);
+    layer->addChild(child);
+    scene->addChild(layer);
+    layer->setDrawOffset({3, -4});
+    const uint32_t version = layer->transformVersion();
+
+    NullRenderer renderer;
+    layer->visit(renderer, Affine::identity());
+    expectNear(layer->drawnAt, {13, 16});
+    expectNear(child->drawnAt, {213, 16});      // the offset is in the parent's space, not scaled
+    // Nothing that places bodies or touches sees it.
+    expectNear(child->convertToWorldSpace({0, 0}), {210, 20});
+    EXPECT_EQ(layer->getPosition(), (Vec2{10, 20}));
+    EXPECT_EQ(layer->transformVersion(), version);
 }
 
 TEST_F(NodeTest, ChildrenDrawByZOrderThenArrivalWithNegativeZFirst) {

@@ -3,11 +3,11 @@
 #include "content/tables/ResourceChannelUtil.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
+#include "engine/actions/DrawOffsetTo.h"
 #include "engine/actions/EaseIn.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/JumpBy.h"
 #include "engine/actions/MoveBy.h"
-#include "engine/actions/MoveTo.h"
 #include "engine/actions/RemoveSelf.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateBy.h"
@@ -22,6 +22,7 @@ namespace {
 
 constexpr const char* kFolder = "texture/gamescene/";
 constexpr int kZoomZOrder = 30;
+constexpr const char* kZoomName = "zoomEffect";
 
 std::vector<std::string> frames(const std::string& prefix, int first, int last) {
     std::vector<std::string> paths;
@@ -35,7 +36,7 @@ void EffectManager::gameReady() { quakeLevel = 0; }
 
 void EffectManager::gameOver() {
     if (!target || target->getActionByTag(kQuakeActionTag)) return;
-    target->setPosition(0, 0);
+    target->setDrawOffset({0, 0});
     quakeLevel = 0;
 }
 
@@ -86,9 +87,9 @@ void EffectManager::quakeEffect(float duration, float strength) {
         float y = random.floatRange(0, 10) * strength;
         if (random.intRange(0, 1) == 1) x = -x;
         if (random.intRange(0, 1) == 1) y = -y;
-        moves.push_back(eng::MoveTo::create(step, {x, y}));
+        moves.push_back(eng::DrawOffsetTo::create(step, {x, y}));
     }
-    moves.push_back(eng::MoveTo::create(step, {0, 0}));
+    moves.push_back(eng::DrawOffsetTo::create(step, {0, 0}));
     moves.push_back(eng::CallFunc::create([this] { quakeLevel = 0; }));
     eng::Action* quake = eng::Sequence::create(moves);
     quake->setTag(kQuakeActionTag);
@@ -97,7 +98,11 @@ void EffectManager::quakeEffect(float duration, float strength) {
 
 void EffectManager::zoomEffect(float duration) {
     if (!target) return;
+    // One burst covers the whole screen: a new one replaces the one still playing instead of filling
+    // the screen twice over.
+    if (eng::Node* playing = target->getChildByName(kZoomName)) playing->removeFromParent();
     eng::Sprite* zoom = eng::Sprite::create(std::string(kFolder) + "effect/broken/smoke/0.png");
+    zoom->setName(kZoomName);
     zoom->setPosition(visibleSize.width / 2, visibleSize.height / 2);
     zoom->setScale(2);
     target->addChild(zoom, kZoomZOrder);

@@ -15,12 +15,13 @@ public:
     void initManager() override {}
     void endManager() override {}
     void gameReady() override;
-    // A shake stopped with the field's actions at the end of play leaves the field where it stood:
-    // it is put back.
+    // A shake stopped with the field's actions at the end of play would leave the field's picture
+    // off its place: it is put back.
     void gameOver() override;
 
     void stickKnifeEffect(int weaponType, eng::Vec2 position, float rotation);
-    // Shakes the target for `duration` s; a shake running is replaced only by a stronger one.
+    // Shakes the target's picture for `duration` s (its draw offset: bodies and nodes stay put, so the
+    // shake pushes nothing); a shake running is replaced only by a stronger one.
     void quakeEffect(float duration, float strength);
     void zoomEffect(float duration);
     // Smoke and 3 to 5 fragments of the brick's picture, thrown off and gone after 3 s.

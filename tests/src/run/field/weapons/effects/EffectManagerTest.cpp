@@ -1,5 +1,6 @@
-// The shared effects on a real play field: a shake gives way only to a stronger one and ends where
-// the field was; the zoom and the spark go away by themselves; the drop tallies start at zero.
+// The shared effects on a real play field: a shake moves only the field's picture, gives way only to
+// a stronger one and ends where the field was; a new zoom replaces the one playing; the zoom and the
+// spark go away by themselves; the drop tallies start at zero.
 #include "run/field/weapons/effects/DropManager.h"
 #include "src/run/field/weapons/RunFieldFixture.h"
 
@@ -22,6 +23,9 @@ protected:
 };
 
 TEST_F(EffectManagerTest, AShakeGivesWayOnlyToAStrongerOneAndEndsWhereTheFieldWas) {
+    Brick* brick = addBrick({600, 1200});
+    frames(1);
+    const eng::Vec2 bodyAt = brick->getBody()->getPosition();
     effects()->quakeEffect(0.5f, 2);
     EXPECT_EQ(effects()->getQuakeLevel(), 2);
     eng::Action* running = field->getActionByTag(EffectManager::kQuakeActionTag);
@@ -30,14 +34,17 @@ TEST_F(EffectManagerTest, AShakeGivesWayOnlyToAStrongerOneAndEndsWhereTheFieldWa
     effects()->quakeEffect(0.5f, 2);
     EXPECT_EQ(field->getActionByTag(EffectManager::kQuakeActionTag), running);   // not interrupted
     frames(3);
-    EXPECT_NE(field->getPosition(), (eng::Vec2{0, 0}));
+    EXPECT_NE(field->getDrawOffset(), (eng::Vec2{0, 0}));
+    // Only the picture shakes: the field and the bodies under it stay where they are.
+    EXPECT_EQ(field->getPosition(), (eng::Vec2{0, 0}));
+    EXPECT_EQ(brick->getBody()->getPosition(), bodyAt);
 
     effects()->quakeEffect(0.2f, 2.5f);
     EXPECT_EQ(effects()->getQuakeLevel(), 2);    // truncated; 2.5 was stronger than 2
     EXPECT_NE(field->getActionByTag(EffectManager::kQuakeActionTag), running);
     frames(14);
     EXPECT_EQ(effects()->getQuakeLevel(), 0);
-    EXPECT_EQ(field->getPosition(), (eng::Vec2{0, 0}));
+    EXPECT_EQ(field->getDrawOffset(), (eng::Vec2{0, 0}));
     EXPECT_EQ(field->getActionByTag(EffectManager::kQuakeActionTag), nullptr);
 
     effects()->quakeEffect(0.08f, 1);            // a weak one runs again once nothing shakes
@@ -47,11 +54,21 @@ TEST_F(EffectManagerTest, AShakeGivesWayOnlyToAStrongerOneAndEndsWhereTheFieldWa
 TEST_F(EffectManagerTest, AShakeStoppedAtTheEndOfPlayLeavesTheFieldInPlace) {
     effects()->quakeEffect(0.5f, 3);
     frames(3);
-    ASSERT_NE(field->getPosition(), (eng::Vec2{0, 0}));
+    ASSERT_NE(field->getDrawOffset(), (eng::Vec2{0, 0}));
     StaticUtils::stopSchesuleAllChild(field);   // as the game scene does at game over
     effects()->gameOver();
-    EXPECT_EQ(field->getPosition(), (eng::Vec2{0, 0}));
+    EXPECT_EQ(field->getDrawOffset(), (eng::Vec2{0, 0}));
     EXPECT_EQ(effects()->getQuakeLevel(), 0);
+}
+
+TEST_F(EffectManagerTest, AZoomStartedWhileOnePlaysReplacesIt) {
+    effects()->zoomEffect(2);
+    frames(6);
+    effects()->zoomEffect(0.5f);
+    frames(1);
+    EXPECT_EQ(countPictures(field, "effect/zoom/"), 1);
+    frames(32);     // past the second one's 0.5 s, long before the first one's 2 s
+    EXPECT_EQ(countPictures(field, "effect/zoom/"), 0);
 }
 
 TEST_F(EffectManagerTest, TheZoomAndTheSparkRemoveThemselves) {
