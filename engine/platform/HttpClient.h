@@ -58,11 +58,15 @@ private:
     struct Transfer;
 
     HttpClient();
+    // The back end's part (HttpBackend.cpp): start a transfer (or mark it done, to fail), let go of
+    // whatever it holds, finish one, and move every transfer on, marking finished ones done.
+    void start(Transfer& transfer, const std::string& url);
+    void release(Transfer& transfer);
     void finish(Transfer& transfer, bool success);
-    void perform();                     // moves transfers on; finished ones are marked done
+    void perform();
     bool anyDone() const;
 
-    void* multi_ = nullptr;             // the curl multi handle; curl stays out of this header
+    void* multi_ = nullptr;             // the back end's own state (curl's multi handle); its headers stay out of here
     std::map<uint64_t, std::unique_ptr<Transfer>> transfers_;
     uint64_t nextId_ = 1;
     long connectMs_ = 10000;
