@@ -1,0 +1,132 @@
+#include "Pilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/automation/SceneDump.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "run/field/bricks/Brick.h"
+#include "run/field/bricks/BrickManager.h"
+#include "run/field/player/Player.h"
+#include "run/field/player/PlayerManager.h"
+#include "run/field/scene/GameDirector.h"
+#include "run/field/scene/GameScene.h"
+#include "run/field/weapons/Weapon.h"
+#include "run/field/weapons/WeaponManager.h"
+#include "run/screens/EndScreenReport.h"
+
+namespace {
+
+constexpr float kFingerY = 300;             // below the bar, clear of every button of the run
+constexpr long kMaxFrames = 60 * 120;       // a run is 31 s and its end screen a few more
+constexpr long kMaxEndFrames = 60 * 15;     // from the end to the saved pay and bonus
+constexpr float kSweepPeriod = 1.6f;        // seconds for one sweep to and fro under a brick
+constexpr float kSweepReach = 220;          // how far a sweep goes either side of the brick's centre
+
+}  // namespace
+
+eng::Automation::Status Pilot::beforeFrame(std::string& error) {
+    if (++frames_ > kMaxFrames) {
+        error = "lab: the run did not end with a saved pay within " + std::to_string(kMaxFrames) + " frames";
+        return Status::Failed;
+    }
+    eng::Director& director = eng::Director::shared();
+    if (director.isTransitioning()) return Status::Running;
+    GameScene* scene = GameScene::running();
+    if (!scene) return Status::Running;
+    switch (scene->getPhase()) {
+        case GameScene::Phase::Ready: return Status::Running;
+        case GameScene::Phase::Playing: steer(); return Status::Running;
+        case GameScene::Phase::Abandoned:
+            error = "lab: the run was abandoned";
+            return Status::Failed;
+        default: break;
+    }
+    if (fingerDown_) {
+        director.touchDispatcher().queueEnded({fingerX_, kFingerY});
+        fingerDown_ = false;
+    }
+    if (++endFrames_ > kMaxEndFrames) {
+        error = "lab: the end screen did not pay within " + std::to_string(kMaxEndFrames) + " frames";
+        return Status::Failed;
+    }
+    return atEndScreen();
+}
+
+void Pilot::steer() {
+    GameDirector* game = GameDirector::getInstance();
+    PlayerManager* players = game->getPlayerMng();
+    Player* bar = players ? players->getPlayer() : nullptr;
+    if (!bar) return;
+    const eng::Vec2 at = bar->getPosition();
+    float target = at.x;
+    // The falling knife nearest to the bar, caught where it is (it falls straight down).
+    float nearest = std::numeric_limits<float>::max();
+    bool chasing = false;
+    for (const UserWeapon& record : game->getWeaponMng()->getUserWeaponVec()) {
+        const Weapon* w = record.weapon;
+        if (!w || !w->getIsFalling() || w->getIsOut()) continue;
+        const eng::Vec2 p = w->getPosition();
+        if (p.y < at.y) continue;
+        const float d = p.distance(at);
+        if (d < nearest) {
+            nearest = d;
+            target = p.x;
+            chasing = true;
+        }
+    }
+    if (!chasing) {
+        // Else to and fro under the lowest brick, so the arrows rake it.
+        const Brick* lowest = nullptr;
+        for (const Brick* b : game->getBrickMng()->getNowBrickVec())
+            if (!lowest || b->getPositionY() < lowest->getPositionY()) lowest = b;
+        if (lowest) target = lowest->getPositionX() + kSweepReach * std::sin(time_ * 2 * 3.14159265f / kSweepPeriod);
+    }
+    eng::TouchDispatcher& touches = eng::Director::shared().touchDispatcher();
+    if (!fingerDown_) {
+        fingerX_ = at.x;
+        touches.queueBegan({fingerX_, kFingerY});
+        fingerDown_ = true;
+        return;
+    }
+    const float step = options_.fingerSpeed * std::max(eng::Director::shared().lastFrameTime(), 1.0f / 60.0f);
+    const float dx = std::clamp(target - at.x, -step, step);
+    if (dx == 0) return;
+    fingerX_ += dx;
+    touches.queueMoved({fingerX_, kFingerY});
+}
+
+eng::Automation::Status Pilot::atEndScreen() {
+    const EndScreenReport& report = EndScreenReport::shared();
+    if (report.screensOpened == 0 || !report.reward.saved) return Status::Running;
+    if (!options_.takeBonus || report.bonusKind >= 0) {
+        return !options_.takeBonus || report.bonus.saved ? Status::Quit : Status::Running;
+    }
+    if (bonusPressed_) return Status::Running;
+    // The larger multiple; on a tie the kind that earned more this run.
+    int kind = report.shurikenMultiple > report.knifeMultiple ? 0 : 1;
+    if (report.shurikenMultiple == report.knifeMultiple) kind = report.reward.shuriken >= report.reward.knife ? 0 : 1;
+    const char* picture = kind == 0 ? "btn_shuriken.png" : "btn_knife.png";
+    for (eng::Node* button : eng::pressableButtons(eng::Director::shared().runningScene())) {
+        eng::NodeDescription d;
+        button->describe(d);
+        if (d.picture.size() < std::string(picture).size() ||
+            d.picture.compare(d.picture.size() - std::string(picture).size(), std::string::npos, picture) != 0)
+            continue;
+        const eng::Rect box = button->getWorldBoundingBox();
+        const eng::Vec2 centre{box.midX(), box.midY()};
+        // Tapped once it has slid in and come to rest on the screen.
+        const bool onScreen = box.minX() >= 0 && box.maxX() <= eng::Director::kDesignSize.width;
+        if (onScreen && centre.x == lastBonusAt_.x && centre.y == lastBonusAt_.y) {
+            eng::TouchDispatcher& touches = eng::Director::shared().touchDispatcher();
+            touches.queueBegan(centre);
+            touches.queueEnded(centre);
+            bonusPressed_ = true;
+        }
+        lastBonusAt_ = centre;
+        break;
+    }
+    return Status::Running;
+}

@@ -1,0 +1,85 @@
+#include "Turn.h"
+
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include "Pilot.h"
+#include "app/AppDelegate.h"
+#include "content/userdata/UserDataDirector.h"
+#include "engine/app/Application.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/SettingsStore.h"
+#include "run/screens/EndScreenReport.h"
+
+bool Turn::skipGuidance(const std::string& dataDir, std::string& error) {
+    std::ofstream out(dataDir + "/" + eng::SettingsStore::kFileName);
+    out << "isPlayingBuyWeapon = true\nisPlayingGameStart = true\nisStageSelectAndStart = true\nisFirstGame = true\n";
+    if (!out) error = "cannot write the settings in " + dataDir;
+    return static_cast<bool>(out);
+}
+
+bool Turn::play(const Spec& spec, RunRecord& r, std::string& error) {
+    eng::FileUtils::shared().setWritablePath(spec.dataDir);
+    UserDataDirector* data = UserDataDirector::getInstance();
+    if (!data->init()) {
+        error = "the player data in " + spec.dataDir + " cannot be used";
+        return false;
+    }
+    PlayerDataManager* player = data->getPlayerDataManager();
+    r.player = spec.player;
+    r.run = spec.run;
+    r.policy = Shopper::policyName(spec.policy);
+    r.balance = spec.balanceName;
+    r.seed = spec.seed;
+
+    Shopper::Visit visit = Shopper(spec.policy).visitMenu();
+    // Everything the menu changed is on disk before the game starts, so the replay begins from it.
+    eng::SettingsStore::shared().flush();
+    r.unlocked = visit.unlocked;
+    for (int c = 0; c < 3; ++c) r.spent[c] = visit.spent[c];
+    r.price[0] = Shopper::cheapestUpgrade(Shopper::kShuriken);
+    r.price[1] = Shopper::cheapestUpgrade(Shopper::kKnife);
+    r.startStage = Shopper::startStage(player->maxStage.getData());
+
+    const std::string seed = std::to_string(spec.seed), stage = std::to_string(r.startStage);
+    std::vector<const char*> argv = {"skirmora-lab", "--headless", "--data-dir", spec.dataDir.c_str(),
+                                     "--seed", seed.c_str(), "--run", stage.c_str()};
+    // With the replay, the dump at the end: what the replay must play back to.
+    const std::string dumpPath = spec.replayPath + ".dump.json";
+    if (!spec.replayPath.empty()) {
+        for (const char* arg : {"--record", spec.replayPath.c_str(), "--dump", dumpPath.c_str()}) argv.push_back(arg);
+    }
+    AppDelegate app;
+    Pilot::Options pilot;
+    pilot.takeBonus = spec.takeBonus;
+    const int status = eng::Application::shared().run(static_cast<int>(argv.size()), argv.data(),
+                                                       AppDelegate::appInfo(), app, std::make_unique<Pilot>(pilot));
+    if (status != 0) {
+        error = "the game ended with status " + std::to_string(status) + " (its log is in " + spec.dataDir + ")";
+        return false;
+    }
+    // The managers' memory is the truth after the run, as the game saved it.
+    const EndScreenReport& end = EndScreenReport::shared();
+    player = data->getPlayerDataManager();
+    r.stage = end.stage;
+    r.records = end.newRecordCnt;
+    r.best = static_cast<int>(player->maxStage.getData());
+    r.earned[0] = end.reward.shuriken + end.bonus.shuriken;
+    r.earned[1] = end.reward.knife + end.bonus.knife;
+    r.earned[2] = end.reward.gem + end.bonus.gem;
+    r.bonusKind = end.bonusKind;
+    r.held[0] = player->shurikenFragCnt.getData();
+    r.held[1] = player->knifeFragCnt.getData();
+    r.held[2] = player->gemCnt.getData();
+    EtcDataManager* etc = data->getEtcDataManager();
+    r.arrowLevel = static_cast<int>(etc->arrowUpgrade.getData());
+    r.passives = static_cast<int>(etc->threeArrowPassive.getData() + etc->tallBarPassive.getData() +
+                                  etc->bigArrowPassive.getData() + etc->threeTimeBarPassive.getData() +
+                                  etc->knifePowerPassive.getData() + etc->shurikenPowerPassive.getData());
+    for (int w = 0; w < RunRecord::kWeapons; ++w) {
+        WeaponData* record = data->getWeaponDataMng()->getWeaponData(w);
+        r.levels[w] = record ? static_cast<int>(record->level.getData()) : 0;
+    }
+    return true;
+}
