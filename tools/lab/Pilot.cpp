@@ -13,6 +13,7 @@
 #include "run/field/player/PlayerManager.h"
 #include "run/field/scene/GameDirector.h"
 #include "run/field/scene/GameScene.h"
+#include "engine/physics/PhysicsBody.h"
 #include "run/field/weapons/Weapon.h"
 #include "run/field/weapons/WeaponManager.h"
 #include "run/screens/EndScreenReport.h"
@@ -22,8 +23,10 @@ namespace {
 constexpr float kFingerY = 300;             // below the bar, clear of every button of the run
 constexpr long kMaxFrames = 60 * 120;       // a run is 31 s and its end screen a few more
 constexpr long kMaxEndFrames = 60 * 15;     // from the end to the saved pay and bonus
+constexpr float kCatchHorizon = 0.6f;       // seconds ahead the bar looks for a weapon to catch
+constexpr float kBarReach = 150;            // a weapon this far from the bar's centre still lands on it
 constexpr float kSweepPeriod = 1.6f;        // seconds for one sweep to and fro under a brick
-constexpr float kSweepReach = 220;          // how far a sweep goes either side of the brick's centre
+constexpr float kSweepReach = 0.7f;         // how far a sweep goes either side of the brick's centre, of its half width
 
 }  // namespace
 
@@ -62,27 +65,37 @@ void Pilot::steer() {
     if (!bar) return;
     const eng::Vec2 at = bar->getPosition();
     float target = at.x;
-    // The falling knife nearest to the bar, caught where it is (it falls straight down).
-    float nearest = std::numeric_limits<float>::max();
+    // The weapon coming down that reaches the bar's line first (a knife falling from its brick, or any
+    // weapon on its way down), met where it will cross that line, off the side walls; only one that is
+    // near and can still be reached, or the bar would chase weapons all run and never clear a stage.
+    float soonest = std::numeric_limits<float>::max();
     bool chasing = false;
+    const float width = eng::Director::kDesignSize.width;
     for (const UserWeapon& record : game->getWeaponMng()->getUserWeaponVec()) {
         const Weapon* w = record.weapon;
-        if (!w || !w->getIsFalling() || w->getIsOut()) continue;
+        if (!w || w->getIsOut() || (w->getIsSticked() && !w->getIsFalling())) continue;
         const eng::Vec2 p = w->getPosition();
-        if (p.y < at.y) continue;
-        const float d = p.distance(at);
-        if (d < nearest) {
-            nearest = d;
-            target = p.x;
-            chasing = true;
-        }
+        const eng::Vec2 v = w->getBody()->getVelocity();
+        if (p.y < at.y || v.y >= 0) continue;
+        const float t = (p.y - at.y) / -v.y;
+        if (t >= soonest || t > kCatchHorizon) continue;
+        float x = std::fmod(std::fabs(p.x + v.x * t), 2 * width);
+        x = x > width ? 2 * width - x : x;
+        if (std::fabs(x - at.x) > options_.fingerSpeed * t + kBarReach) continue;
+        soonest = t;
+        target = x;
+        chasing = true;
     }
     if (!chasing) {
         // Else to and fro under the lowest brick, so the arrows rake it.
         const Brick* lowest = nullptr;
         for (const Brick* b : game->getBrickMng()->getNowBrickVec())
             if (!lowest || b->getPositionY() < lowest->getPositionY()) lowest = b;
-        if (lowest) target = lowest->getPositionX() + kSweepReach * std::sin(time_ * 2 * 3.14159265f / kSweepPeriod);
+        if (lowest) {
+            const eng::Rect box = lowest->getWorldBoundingBox();
+            const float reach = box.size.width / 2 * kSweepReach;
+            target = box.midX() + reach * std::sin(time_ * 2 * 3.14159265f / kSweepPeriod);
+        }
     }
     eng::TouchDispatcher& touches = eng::Director::shared().touchDispatcher();
     if (!fingerDown_) {

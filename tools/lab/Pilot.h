@@ -5,8 +5,8 @@
 #include "engine/base/Geometry.h"
 
 // The simulated player's hand in a run: one finger on the field from the start of play, moving the bar
-// by a simple rule each frame (under the falling knife nearest to the bar, else sweeping under the
-// lowest brick), at most a finger's speed. At the end screen it takes the bonus with the larger
+// by a simple rule each frame (under the weapon coming down that reaches the bar first, a knife falling
+// from its brick or any other, else sweeping under the lowest brick), at most a finger's speed. At the end screen it takes the bonus with the larger
 // multiple, then ends the program once the pay is saved. Only input goes into the game, so a replay of
 // the run plays the same frames.
 class Pilot : public eng::Automation {
