@@ -10,6 +10,7 @@
 #include "run/field/bricks/Brick.h"
 #include "run/field/bricks/BrickManager.h"
 #include "run/field/player/Player.h"
+#include "run/field/player/PlayerBar.h"
 #include "run/field/player/PlayerManager.h"
 #include "run/field/scene/GameDirector.h"
 #include "run/field/scene/GameScene.h"
@@ -24,7 +25,8 @@ constexpr float kFingerY = 300;             // below the bar, clear of every but
 constexpr long kMaxFrames = 60 * 120;       // a run is 31 s and its end screen a few more
 constexpr long kMaxEndFrames = 60 * 15;     // from the end to the saved pay and bonus
 constexpr float kCatchHorizon = 0.6f;       // seconds ahead the bar looks for a weapon to catch
-constexpr float kBarReach = 150;            // a weapon this far from the bar's centre still lands on it
+constexpr float kBarBoundAngle = 70;        // the bounce angle at the bar's edge (the weapons' rule)
+constexpr float kAimReach = 0.85f;          // of the bar's half width: how far off-centre a catch aims
 constexpr float kSweepPeriod = 1.6f;        // seconds for one sweep to and fro under a brick
 constexpr float kSweepReach = 0.7f;         // how far a sweep goes either side of the brick's centre, of its half width
 
@@ -65,12 +67,16 @@ void Pilot::steer() {
     if (!bar) return;
     const eng::Vec2 at = bar->getPosition();
     float target = at.x;
+    const Brick* lowest = nullptr;
+    for (const Brick* b : game->getBrickMng()->getNowBrickVec())
+        if (!lowest || b->getPositionY() < lowest->getPositionY()) lowest = b;
     // The weapon coming down that reaches the bar's line first (a knife falling from its brick, or any
     // weapon on its way down), met where it will cross that line, off the side walls; only one that is
     // near and can still be reached, or the bar would chase weapons all run and never clear a stage.
     float soonest = std::numeric_limits<float>::max();
     bool chasing = false;
     const float width = eng::Director::kDesignSize.width;
+    const float halfBar = bar->getBar() ? bar->getBar()->getPhySize().width / 2 : 300;
     for (const UserWeapon& record : game->getWeaponMng()->getUserWeaponVec()) {
         const Weapon* w = record.weapon;
         if (!w || w->getIsOut() || (w->getIsSticked() && !w->getIsFalling())) continue;
@@ -81,21 +87,24 @@ void Pilot::steer() {
         if (t >= soonest || t > kCatchHorizon) continue;
         float x = std::fmod(std::fabs(p.x + v.x * t), 2 * width);
         x = x > width ? 2 * width - x : x;
-        if (std::fabs(x - at.x) > options_.fingerSpeed * t + kBarReach) continue;
+        if (std::fabs(x - at.x) > options_.fingerSpeed * t + halfBar) continue;
         soonest = t;
-        target = x;
+        // The bar sends a weapon off at an angle that grows with its distance from the bar's centre:
+        // met off-centre it flies back at the lowest brick.
+        float offset = 0;
+        if (lowest) {
+            const eng::Vec2 b = lowest->getPosition();
+            const float angle = std::atan2(b.x - x, std::max(b.y - at.y, 1.0f)) * 180 / 3.14159265f;
+            offset = std::clamp(angle / kBarBoundAngle, -kAimReach, kAimReach) * halfBar;
+        }
+        target = x - offset;
         chasing = true;
     }
-    if (!chasing) {
+    if (!chasing && lowest) {
         // Else to and fro under the lowest brick, so the arrows rake it.
-        const Brick* lowest = nullptr;
-        for (const Brick* b : game->getBrickMng()->getNowBrickVec())
-            if (!lowest || b->getPositionY() < lowest->getPositionY()) lowest = b;
-        if (lowest) {
-            const eng::Rect box = lowest->getWorldBoundingBox();
-            const float reach = box.size.width / 2 * kSweepReach;
-            target = box.midX() + reach * std::sin(time_ * 2 * 3.14159265f / kSweepPeriod);
-        }
+        const eng::Rect box = lowest->getWorldBoundingBox();
+        const float reach = box.size.width / 2 * kSweepReach;
+        target = box.midX() + reach * std::sin(time_ * 2 * 3.14159265f / kSweepPeriod);
     }
     eng::TouchDispatcher& touches = eng::Director::shared().touchDispatcher();
     if (!fingerDown_) {

@@ -6,7 +6,8 @@
 
 // The simulated player's hand in a run: one finger on the field from the start of play, moving the bar
 // by a simple rule each frame (under the weapon coming down that reaches the bar first, a knife falling
-// from its brick or any other, else sweeping under the lowest brick), at most a finger's speed. At the end screen it takes the bonus with the larger
+// from its brick or any other, met off-centre so that it flies back at the lowest brick; else sweeping
+// under the lowest brick), at most a finger's speed. At the end screen it takes the bonus with the larger
 // multiple, then ends the program once the pay is saved. Only input goes into the game, so a replay of
 // the run plays the same frames.
 class Pilot : public eng::Automation {
