@@ -31,18 +31,7 @@ bool ScriptRunner::writeDump(const ScriptCommand& command, std::string& error) {
 ScriptRunner::Status ScriptRunner::beforeFrame(std::string& error) {
     TouchDispatcher& touches = Director::shared().touchDispatcher();
     for (;;) {
-        if (drag_.active) {
-            ++drag_.done;
-            float t = static_cast<float>(drag_.done) / static_cast<float>(drag_.frames);
-            Vec2 at = drag_.from + (drag_.to - drag_.from) * t;
-            if (drag_.done >= drag_.frames) at = drag_.to;
-            touches.queueMoved(at);
-            if (drag_.done >= drag_.frames) {
-                touches.queueEnded(drag_.to);
-                drag_.active = false;
-            }
-            return Status::Running;
-        }
+        if (drag_.step(touches)) return Status::Running;
         if (framesLeft_ > 0) { --framesLeft_; return Status::Running; }
         if (waitLeft_ > kTimeTolerance) return Status::Running;
         if (held_) {
@@ -69,16 +58,11 @@ ScriptRunner::Status ScriptRunner::beforeFrame(std::string& error) {
                 touches.queueEnded({c.numbers[0], c.numbers[1]});
                 framesLeft_ = 1;        // the tap is handled before the next command runs
                 break;
-            case ScriptCommand::Drag: {
-                drag_.active = true;
-                drag_.from = {c.numbers[0], c.numbers[1]};
-                drag_.to = {c.numbers[2], c.numbers[3]};
+            case ScriptCommand::Drag:
                 // In 64 bits: the longest drag at the finest step is far more frames than an int holds.
-                drag_.frames = std::max(1LL, std::llround(static_cast<double>(c.numbers[4]) / step_));
-                drag_.done = 0;
-                touches.queueBegan(drag_.from);
+                drag_.start(touches, {c.numbers[0], c.numbers[1]}, {c.numbers[2], c.numbers[3]},
+                            std::llround(static_cast<double>(c.numbers[4]) / step_));
                 break;
-            }
             case ScriptCommand::Press: {
                 Node* button = findPressable(Director::shared().runningScene(), c.text);
                 if (!button) {

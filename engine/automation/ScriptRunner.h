@@ -6,6 +6,7 @@
 
 #include "engine/automation/Automation.h"
 #include "engine/automation/Script.h"
+#include "engine/automation/TouchDrag.h"
 #include "engine/base/Geometry.h"
 #include "engine/input/Controls.h"
 
@@ -37,7 +38,7 @@ private:
     double waitLeft_ = 0;
     long framesLeft_ = 0;
     std::optional<Control> held_;   // hold: released when its time is up
-    struct Drag { bool active = false; Vec2 from, to; long long frames = 0, done = 0; } drag_;
+    TouchDrag drag_;
     Screenshotter screenshotter_;
 };
 

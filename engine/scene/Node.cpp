@@ -155,6 +155,7 @@ void Node::onEnter() {
 
 void Node::onExit() {
     running_ = false;
+    listeners_.clear();
     std::vector<RefPtr<Node>> children(children_.begin(), children_.end());
     for (auto& child : children)
         if (child->parent_ == this && child->running_) child->onExit();

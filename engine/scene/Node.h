@@ -11,6 +11,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
+#include "engine/base/Signal.h"
 
 namespace eng {
 
@@ -64,6 +65,14 @@ public:
     void pause();                   // its timers, update and actions stop; children are unaffected
     void resume();
     bool isPaused() const { return paused_; }
+
+    // Listening: connects fn to the signal and holds the connection until the node leaves the tree
+    // (onExit) or dies, so a slot never outlives the node it speaks to. Call it from onEnter: a node
+    // that leaves and comes back subscribes again there.
+    template <typename... Args, typename F>
+    void listen(Signal<Args...>& signal, F&& fn) {
+        listeners_.push_back(signal.connect(std::forward<F>(fn)));
+    }
 
     // Transform
     virtual void setPosition(Vec2 position);
@@ -198,6 +207,7 @@ private:
     bool running_ = false;
     bool paused_ = false;
     RefPtr<Component> physicsBody_;
+    std::vector<Connection> listeners_;
 };
 
 }  // namespace eng

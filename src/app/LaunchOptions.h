@@ -9,14 +9,11 @@
 // reads the command line, before the launch.
 class LaunchOptions {
 public:
-    static constexpr int kFirstStage = 1;
-    static constexpr int kLastStage = 5001;
-
     static LaunchOptions& shared();
 
     // The game's options, for the shell's AppInfo.
     static std::vector<eng::AppOption> declare();
-    // "" when `text` is a stage from 1 to 5001 (stored in `stage`), else what is wrong with it.
+    // "" when `text` is a stage from the first to the final (stored in `stage`), else what is wrong with it.
     static std::string parseStage(const std::string& text, int& stage);
 
     std::optional<int> runStage;    // --run N: start a run at stage N instead of the menu

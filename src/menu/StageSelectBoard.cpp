@@ -12,6 +12,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/Director.h"
 #include "content/tables/LevelDataUtil.h"
+#include "content/tables/StageRules.h"
 #include "common/platform/SoundManager.h"
 #include "common/platform/StaticUtils.h"
 #include "common/style/UiStyle.h"
@@ -28,11 +29,9 @@ constexpr float kIconOffset = 300;
 constexpr uint8_t kHeldArrowOpacity = 76;
 constexpr float kArrowStartSpeed = 10;
 constexpr float kArrowMaxSpeed = 400;
-constexpr int kComingSoonStage = StageSelectBoard::kFinalStage + 10;
+constexpr int kComingSoonStage = StageRules::kFinalStage + StageRules::kBlockSize;
 
 std::string stagePicture(const char* name) { return std::string(kStagePath) + name; }
-
-bool isSavePoint(int stage) { return stage >= 1 && (stage - 1) % 10 == 0; }
 
 long long maxStage() { return UserDataDirector::getInstance()->getPlayerDataManager()->maxStage.getData(); }
 
@@ -46,8 +45,7 @@ StageSelectBoard* StageSelectBoard::create() {
 }
 
 int StageSelectBoard::topStage(long long best) {
-    const long long block = (std::max(best, 0LL) / 10) * 10;
-    return block >= 5000 ? kFinalStage : static_cast<int>(block + 1);
+    return StageRules::topSavePoint(best);
 }
 
 int StageSelectBoard::loadSelectStage() {
@@ -55,7 +53,7 @@ int StageSelectBoard::loadSelectStage() {
     const int stored = eng::SettingsStore::shared().getInt(kSelectKey, 0);
     if (stored < 1) return top;
     const int stage = std::min(stored, top);
-    return isSavePoint(stage) ? stage : ((stage - 1) / 10) * 10 + 1;
+    return StageRules::savePointOf(stage);
 }
 
 bool StageSelectBoard::init() {
@@ -85,7 +83,7 @@ void StageSelectBoard::dataInit() {
     touchRect = eng::Rect{{visibleSize.width / 2 - touchSize.width / 2, visibleSize.height / 2 - touchSize.height / 2},
                           touchSize};
     slotStages.clear();
-    for (int i = 0; i < slotCnt; ++i) slotStages.push_back((i - selectSlot) * 10 + selectStage);
+    for (int i = 0; i < slotCnt; ++i) slotStages.push_back((i - selectSlot) * StageRules::kBlockSize + selectStage);
 }
 
 void StageSelectBoard::generateScrollView() {
@@ -145,10 +143,10 @@ void StageSelectBoard::renewLabel() {
         label->setOpacity(opacity);
         knifeIcons[i]->setOpacity(opacity);
         shurikenIcons[i]->setOpacity(opacity);
-        label->setString(stage == kFinalStage         ? "FINAL STAGE"
+        label->setString(stage == StageRules::kFinalStage ? "FINAL STAGE"
                          : stage == kComingSoonStage ? "COMING SOON"
                                                      : StaticUtils::numCovertDotString(stage));
-        label->setVisible(stage >= 1 && stage <= topStageNum + 10 && stage <= kComingSoonStage);
+        label->setVisible(stage >= 1 && stage <= topStageNum + StageRules::kBlockSize && stage <= kComingSoonStage);
         label->setColor(stage > topStageNum ? UiStyle::gemRed : UiStyle::darkText);
     }
     renewWeaponIconPos();
@@ -205,10 +203,10 @@ void StageSelectBoard::scroll(float dy) {
 
 void StageSelectBoard::sumSelectStage(bool up) {
     if (up) {
-        selectStage = selectStage < 11 ? 1 : selectStage - 10;
+        selectStage = std::max(selectStage - StageRules::kBlockSize, StageRules::kFirstStage);
         selectSlot -= 1;
     } else {
-        selectStage = std::min(selectStage + 10, topStageNum);
+        selectStage = std::min(selectStage + StageRules::kBlockSize, topStageNum);
         selectSlot += 1;
     }
     selectSlot = (selectSlot + slotCnt) % slotCnt;
@@ -219,8 +217,8 @@ void StageSelectBoard::sumSelectStage(bool up) {
 void StageSelectBoard::rebuildSlotStages() {
     slotStages[selectSlot] = selectStage;
     for (int k = 1; k <= slotCnt / 2; ++k) {
-        slotStages[(selectSlot + k) % slotCnt] = selectStage + 10 * k;
-        slotStages[(selectSlot - k + slotCnt) % slotCnt] = selectStage - 10 * k;
+        slotStages[(selectSlot + k) % slotCnt] = selectStage + StageRules::kBlockSize * k;
+        slotStages[(selectSlot - k + slotCnt) % slotCnt] = selectStage - StageRules::kBlockSize * k;
     }
 }
 

@@ -12,17 +12,16 @@ class ScrollView;
 class Sprite;
 }
 
-// The wheel of save points (1, 11, 21, ... 5001) in the stage start pop-up: seven labels that wrap
+// The wheel of save points (1, 11, 21, ... the final stage) in the stage start pop-up: seven labels that wrap
 // around as the wheel is dragged or an arrow is held, and snap to the selected stage on release.
 // Only save points up to the block of the best stage can be selected; one locked one shows beyond.
 class StageSelectBoard : public eng::Node {
 public:
-    static constexpr int kFinalStage = 5001;
     static constexpr const char* kSelectKey = "selectstagenum";
 
     static StageSelectBoard* create();   // autoreleased
 
-    // The highest selectable stage for a best stage: the save point of its block, 5001 from 5000 on.
+    // The highest selectable stage for a best stage: the save point of the block after it.
     static int topStage(long long maxStage);
     // The stage to preselect: the stored "selectstagenum" brought down to a save point within
     // 1 ... the top stage; the top stage when nothing (or nothing usable) is stored.

@@ -10,6 +10,7 @@
 #include "menu/StageSelectBoard.h"
 #include "common/style/UiStyle.h"
 #include "content/userdata/UserDataDirector.h"
+#include "content/tables/StageRules.h"
 
 namespace {
 
@@ -80,12 +81,12 @@ void StartPopUpProgress::generateRateLabel() {
 }
 
 void StartPopUpProgress::renewRate() {
-    progress = static_cast<float>(bestStage) / static_cast<float>(StageSelectBoard::kFinalStage) * 100.0f;
+    progress = static_cast<float>(bestStage) / static_cast<float>(StageRules::kFinalStage) * 100.0f;
     rateLabel->setString(std::to_string(static_cast<int>(progress)) + "%");
     bar->setPercentage(progress);
     const float width = barBg->getContentSize().width;
     scoreBoard->setPositionX(width * std::min(progress, 100.0f) / 100.0f - width / 2);
-    if (progress >= 100 && bestStage > 5000) {
+    if (progress >= 100 && bestStage >= StageRules::kFinalStage) {
         rateLabel->setString("CLEAR!");
         bestLabel->setVisible(false);
         bestNumLabel->setString("CLEAR!");

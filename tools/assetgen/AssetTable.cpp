@@ -7,6 +7,8 @@
 
 #include <cstdio>
 
+#include "content/tables/WeaponRows.h"
+
 namespace gen {
 
 namespace {
@@ -17,9 +19,9 @@ namespace {
 // screen, bars and boards the sizes their positions and children imply.
 #define SKINS(shape, w, h, type) {GS "brick/texture/" shape "/%d.png", 0, 5, 0, 0, w, h, paintBrick, type}
 #define PIECES(folder, pieces, index) {GS "effect/broken/" folder "/%d/%d.png", 0, 5, 0, (pieces) - 1, 84, 84, paintFragment, index}
-#define WEAPON(file, w, h, type) {GS "weapon/" file ".png", 0, 0, 0, 0, w, h, paintWeapon, type}
-#define THUMB(file, type) {MS "listboard/thumnail/thumnail_" file ".png", 0, 0, 0, 0, 260, 170, paintWeaponThumb, type}
-#define ETCTHUMB(file, id) {MS "listboard/thumnail/thumnail_" file ".png", 0, 0, 0, 0, 260, 170, paintEtcThumb, id}
+constexpr int kThumbnailWidth = 260, kThumbnailHeight = 170;
+#define ETCTHUMB(file, id) \
+    {MS "listboard/thumnail/thumnail_" file ".png", 0, 0, 0, 0, kThumbnailWidth, kThumbnailHeight, paintEtcThumb, id}
 
 constexpr PictureRow kPictures[] = {
     // Stage themes 1-5 and the solar system.
@@ -56,32 +58,12 @@ constexpr PictureRow kPictures[] = {
     PIC(GS "arrow/normal.png", 26, 124, paintWeaponPart, kArrowNormal),
     PIC(GS "arrow/big.png", 80, 232, paintWeaponPart, kArrowBig),
 
-    // Weapons: shurikens about their 80-unit body; knives tall enough that the tip sensor ends at the
-    // tip when the sprite's anchor is the pivot.
-    WEAPON("shuriken", 96, 96, 0), WEAPON("fireshuriken", 100, 100, 1), WEAPON("fastshuriken", 88, 88, 2),
-    WEAPON("growshuriken", 96, 96, 3), WEAPON("thundershuriken", 100, 100, 4),
-    WEAPON("slowshuriken", 112, 112, 5), WEAPON("ghostshuriken", 100, 100, 6),
-    WEAPON("maceshuriken", 96, 96, 7), WEAPON("bulletshuriken", 100, 100, 8),
-    WEAPON("rosaryshuriken", 100, 100, 9), WEAPON("aishuriken", 100, 100, 10),
-    WEAPON("knife", 40, 100, 11), WEAPON("fireknife", 48, 125, 12), WEAPON("drillknife", 46, 135, 13),
-    WEAPON("circleknife", 96, 96, 14), WEAPON("thunderknife", 50, 142, 15),
-    WEAPON("poseidonknife", 80, 250, 16), WEAPON("curseknife", 48, 107, 17),
-    WEAPON("beamknife", 38, 60, 18), WEAPON("powerbuffknife", 42, 60, 19),
-    WEAPON("nuclearknife", 66, 223, 20), WEAPON("crossknife", 58, 123, 21),
-    WEAPON("needleknife", 28, 125, 22), WEAPON("growknife", 48, 125, 23),
+    // The weapons' sprites and list pictures come from the kinds' rows (expandAssets); these are parts.
     PIC(GS "weapon/mace.png", 44, 120, paintWeaponPart, kMace),
     PIC(GS "weapon/bullet.png", 28, 28, paintWeaponPart, kBullet),
     {GS "effect/rosary/rosary_%d.png", 0, 7, 0, 0, 100, 100, paintWeaponPart, kRosary},
 
-    // The menu's list thumbnails: one per weapon type and etc item.
-    THUMB("shuriken", 0), THUMB("fireshuriken", 1), THUMB("fastshuriken", 2), THUMB("growshuriken", 3),
-    THUMB("thundershuriken", 4), THUMB("slowshuriken", 5), THUMB("ghostshuriken", 6),
-    THUMB("maceshuriken", 7), THUMB("bulletshuriken", 8), THUMB("rosaryshuriken", 9),
-    THUMB("aishuriken", 10), THUMB("knife", 11), THUMB("fireknife", 12), THUMB("drillknife", 13),
-    THUMB("circleknife", 14), THUMB("thunderknife", 15), THUMB("poseidonknife", 16),
-    THUMB("curseknife", 17), THUMB("beamknife", 18), THUMB("powerbuffknife", 19),
-    THUMB("nuclearknife", 20), THUMB("crossknife", 21), THUMB("needleknife", 22),
-    THUMB("poisonknife", 23),
+    // The menu's list thumbnails of the etc items.
     ETCTHUMB("arrowupgrade", 0), ETCTHUMB("threearrowpassive", 1), ETCTHUMB("tallbarpassive", 2),
     ETCTHUMB("bigarrowpassive", 3), ETCTHUMB("threetimebarpassive", 4), ETCTHUMB("knifepowerpassive", 5),
     ETCTHUMB("shurikenpowerpassive", 6),
@@ -137,8 +119,6 @@ constexpr FileRow kFiles[] = {
 
 #undef SKINS
 #undef PIECES
-#undef WEAPON
-#undef THUMB
 #undef ETCTHUMB
 #undef SHAPE
 
@@ -174,6 +154,14 @@ std::vector<Asset> expandAssets() {
                 }
             }
         }
+    }
+    // Weapons: one sprite (at the size the kind's body and pivot were laid out for) and one list
+    // picture per kind.
+    for (const WeaponRow& row : kWeaponRows) {
+        assets.push_back({std::string(GS "weapon/") + row.file + ".png", Kind::Png, row.picture.width,
+                          row.picture.height, paintWeapon, row.type});
+        assets.push_back({std::string(MS "listboard/thumnail/thumnail_") + row.thumbnail + ".png", Kind::Png,
+                          kThumbnailWidth, kThumbnailHeight, paintWeaponThumb, row.type});
     }
     for (const FileRow& row : kFiles) {
         Asset a{row.path, row.kind};

@@ -2,6 +2,8 @@
 // with the tip at the top edge and their guard at the pivot their anchor point gives them.
 #include "Painters.h"
 
+#include "content/tables/WeaponRows.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -268,9 +270,7 @@ void drawKnife(cairo_t* cr, double w, double h, double guardY, const KnifeLook& 
 
 void drawKnifeType(cairo_t* cr, int type, double w, double h) {
     // Guard at the pivot: the anchor's height from the bottom of the picture.
-    static const double anchors[24] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.34, 0.5, 0.28, 0.5, 0.28, 0.5, 0.3, 0.32,
-                                       0.32, 0.46, 0.32, 0.5, 0.5};
-    const double guardY = h * (1 - anchors[type]);
+    const double guardY = h * (1 - WeaponRows::row(type).picture.anchorY);
     switch (type) {
         case 11: drawKnife(cr, w, h, guardY, {kSteel, kKnife, kWood, 0}); break;
         case 12: drawKnife(cr, w, h, guardY, {rgb(240, 96, 40), rgb(90, 40, 30), rgb(70, 40, 36), 1}); break;
@@ -398,21 +398,12 @@ void paintWeapon(Canvas& c, int type, int, int) {
     drawKnifeType(c.cr(), type, c.w(), c.h());
 }
 
-// Weapon sprite sizes, the same as the asset table's, for drawing them into thumbnails.
-static void weaponSize(int type, double& w, double& h) {
-    static const double sizes[24][2] = {{96, 96}, {100, 100}, {88, 88}, {96, 96}, {100, 100}, {112, 112},
-                                        {100, 100}, {96, 96}, {100, 100}, {100, 100}, {100, 100}, {40, 100},
-                                        {48, 125}, {46, 135}, {96, 96}, {50, 142}, {80, 250}, {48, 107},
-                                        {38, 60}, {42, 60}, {66, 223}, {58, 123}, {28, 125}, {48, 125}};
-    w = sizes[type][0];
-    h = sizes[type][1];
-}
-
 void paintWeaponThumb(Canvas& c, int type, int, int) {
     cairo_t* cr = c.cr();
     const double cw = c.w(), ch = c.h();
-    double w, h;
-    weaponSize(type, w, h);
+    // The sprite at its own size, turned and scaled into the thumbnail.
+    const WeaponPicture& picture = WeaponRows::row(type).picture;
+    const double w = picture.width, h = picture.height;
     const bool shuriken = type <= 10;
     glow(cr, cw / 2, ch / 2, ch * 0.55, shuriken ? kShuriken : kKnife, 0.45);
     // Knives lie diagonally, point up and right; round ones and shurikens stand as they are. Either
@@ -492,8 +483,8 @@ void paintEtcThumb(Canvas& c, int id, int, int) {
         case 5:
         case 6: {
             const int weapon = id == 5 ? 11 : 0;
-            double w, h;
-            weaponSize(weapon, w, h);
+            const WeaponPicture& picture = WeaponRows::row(weapon).picture;
+            const double w = picture.width, h = picture.height;
             Canvas sprite(static_cast<int>(w), static_cast<int>(h));
             paintWeapon(sprite, weapon, 0, 0);
             cairo_surface_flush(sprite.surface());

@@ -208,12 +208,9 @@ void Monkey::chooseNext() {
         lastAction_ = "tap " + std::to_string(at.x) + " " + std::to_string(at.y);
         framesLeft_ = frames(1, 10);
     } else if (roll < 0.85) {
-        drag_.active = true;
-        drag_.from = {static_cast<float>(uniform(0, design.width)), static_cast<float>(uniform(0, design.height))};
-        drag_.to = {static_cast<float>(uniform(0, design.width)), static_cast<float>(uniform(0, design.height))};
-        drag_.frames = frames(2, 60);
-        drag_.done = 0;
-        touches.queueBegan(drag_.from);
+        const eng::Vec2 from{static_cast<float>(uniform(0, design.width)), static_cast<float>(uniform(0, design.height))};
+        const eng::Vec2 to{static_cast<float>(uniform(0, design.width)), static_cast<float>(uniform(0, design.height))};
+        drag_.start(touches, from, to, frames(2, 60));
         lastAction_ = "drag";
     } else {
         framesLeft_ = frames(10, 240);
@@ -236,17 +233,7 @@ eng::Automation::Status Monkey::beforeFrame(std::string& error) {
         for (;;) pause();
 
     eng::TouchDispatcher& touches = director.touchDispatcher();
-    if (drag_.active) {
-        ++drag_.done;
-        float t = static_cast<float>(drag_.done) / static_cast<float>(drag_.frames);
-        eng::Vec2 at = drag_.from + (drag_.to - drag_.from) * t;
-        touches.queueMoved(at);
-        if (drag_.done >= drag_.frames) {
-            touches.queueEnded(drag_.to);
-            drag_.active = false;
-        }
-        return Status::Running;
-    }
+    if (drag_.step(touches)) return Status::Running;
     if (framesLeft_ > 0) { --framesLeft_; return Status::Running; }
     // A scene change that never ends is a hang too, though frames go on.
     if (director.isTransitioning()) {

@@ -9,6 +9,7 @@
 
 #include "PlayerState.h"
 #include "engine/automation/Automation.h"
+#include "engine/automation/TouchDrag.h"
 #include "engine/base/Geometry.h"
 
 // Plays the real game with random but valid input: taps on the buttons the scene shows (visible and
@@ -65,7 +66,7 @@ private:
     long step_ = 0;
     long framesLeft_ = 0;
     long transitionFrames_ = 0;
-    struct Drag { bool active = false; eng::Vec2 from, to; long frames = 0, done = 0; } drag_;
+    eng::TouchDrag drag_;             // through the script runner's own stepping
     bool started_ = false;
     PlayerState last_;
     std::string lastAction_ = "launch";

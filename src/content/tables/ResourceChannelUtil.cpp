@@ -1,5 +1,6 @@
 #include "content/tables/ResourceChannelUtil.h"
 
+#include "content/tables/WeaponRows.h"
 #include "content/tables/WeaponStaticUtils.h"
 #include "engine/base/Random.h"
 
@@ -8,39 +9,7 @@ namespace {
 constexpr const char* kGameScene = "texture/gamescene/";
 constexpr const char* kMenuScene = "texture/menuscene/";
 constexpr const char* kPixel = "texture/share/pixel.png";
-
-struct WeaponFiles {
-    const char* sprite;      // under texture/gamescene/
-    const char* thumbnail;   // under texture/menuscene/
-};
-
-constexpr WeaponFiles kWeaponFiles[WeaponStaticUtils::kWeaponTypeCnt] = {
-    {"weapon/shuriken.png", "listboard/thumnail/thumnail_shuriken.png"},
-    {"weapon/fireshuriken.png", "listboard/thumnail/thumnail_fireshuriken.png"},
-    {"weapon/fastshuriken.png", "listboard/thumnail/thumnail_fastshuriken.png"},
-    {"weapon/growshuriken.png", "listboard/thumnail/thumnail_growshuriken.png"},
-    {"weapon/thundershuriken.png", "listboard/thumnail/thumnail_thundershuriken.png"},
-    {"weapon/slowshuriken.png", "listboard/thumnail/thumnail_slowshuriken.png"},
-    {"weapon/ghostshuriken.png", "listboard/thumnail/thumnail_ghostshuriken.png"},
-    {"weapon/maceshuriken.png", "listboard/thumnail/thumnail_maceshuriken.png"},
-    {"weapon/bulletshuriken.png", "listboard/thumnail/thumnail_bulletshuriken.png"},
-    {"weapon/rosaryshuriken.png", "listboard/thumnail/thumnail_rosaryshuriken.png"},
-    {"weapon/aishuriken.png", "listboard/thumnail/thumnail_aishuriken.png"},
-    {"weapon/knife.png", "listboard/thumnail/thumnail_knife.png"},
-    {"weapon/fireknife.png", "listboard/thumnail/thumnail_fireknife.png"},
-    {"weapon/drillknife.png", "listboard/thumnail/thumnail_drillknife.png"},
-    {"weapon/circleknife.png", "listboard/thumnail/thumnail_circleknife.png"},
-    {"weapon/thunderknife.png", "listboard/thumnail/thumnail_thunderknife.png"},
-    {"weapon/poseidonknife.png", "listboard/thumnail/thumnail_poseidonknife.png"},
-    {"weapon/curseknife.png", "listboard/thumnail/thumnail_curseknife.png"},
-    {"weapon/beamknife.png", "listboard/thumnail/thumnail_beamknife.png"},
-    {"weapon/powerbuffknife.png", "listboard/thumnail/thumnail_powerbuffknife.png"},
-    {"weapon/nuclearknife.png", "listboard/thumnail/thumnail_nuclearknife.png"},
-    {"weapon/crossknife.png", "listboard/thumnail/thumnail_crossknife.png"},
-    {"weapon/needleknife.png", "listboard/thumnail/thumnail_needleknife.png"},
-    {"weapon/growknife.png", "listboard/thumnail/thumnail_poisonknife.png"},
-};
-constexpr int kGrowKnifeType = 23;
+constexpr int kUnknownThumbnailType = 23;   // an unknown weapon shows the grow knife's list picture
 
 constexpr const char* kEtcThumbnails[WeaponStaticUtils::kEtcItemCnt] = {
     "listboard/thumnail/thumnail_arrowupgrade.png",
@@ -108,14 +77,13 @@ std::string ResourceChannelUtil::getBrickJsonChannel(int type) {
 }
 
 std::string ResourceChannelUtil::getWeaponChannel(int type) {
-    const bool known = type >= 0 && type < WeaponStaticUtils::kWeaponTypeCnt;
-    return std::string(kGameScene) + kWeaponFiles[known ? type : 0].sprite;
+    return std::string(kGameScene) + "weapon/" + WeaponRows::row(type).file + ".png";
 }
 
 std::string ResourceChannelUtil::getThumnailChannel(int categoryType, int id) {
     if (categoryType == WeaponStaticUtils::kCategoryShuriken || categoryType == WeaponStaticUtils::kCategoryKnife) {
-        const bool known = id >= 0 && id < WeaponStaticUtils::kWeaponTypeCnt;
-        return std::string(kMenuScene) + kWeaponFiles[known ? id : kGrowKnifeType].thumbnail;
+        const WeaponRow& row = WeaponRows::row(WeaponRows::isType(id) ? id : kUnknownThumbnailType);
+        return std::string(kMenuScene) + "listboard/thumnail/thumnail_" + row.thumbnail + ".png";
     }
     if (categoryType == WeaponStaticUtils::kCategoryEtc && id >= 0 && id < WeaponStaticUtils::kEtcItemCnt) {
         return std::string(kMenuScene) + kEtcThumbnails[id];

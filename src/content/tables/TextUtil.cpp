@@ -1,15 +1,9 @@
 #include "content/tables/TextUtil.h"
 
+#include "content/tables/WeaponRows.h"
 #include "content/tables/WeaponStaticUtils.h"
 
 namespace {
-
-// Name prefixes by weapon type; each ends in a blank. Type 23 has none.
-constexpr const char* kWeaponNamePrefixes[WeaponStaticUtils::kWeaponTypeCnt] = {
-    "NORMAL ", "FIRE ", "FAST ", "GROW ", "THUNDER ", "SLOW ", "GHOST ", "MACE ",
-    "BULLET ", "ROSARY ", "AI ", "NORMAL ", "FIRE ", "DRILL ", "CIRCLE ", "THUNDER ",
-    "POSEIDON ", "CURSE ", "BEAM ", "POWER BUFF ", "NUCLEAR ", "CROSS ", "NEEDLE ", "",
-};
 
 struct EtcText {
     const char* name;
@@ -27,20 +21,19 @@ constexpr EtcText kEtcTexts[WeaponStaticUtils::kEtcItemCnt] = {
     {"SHURIKEN POWER", "SHURIKEN POWER UP +30%", "shurikenpower"},
 };
 
-constexpr int kLastNamedKnifeType = 22;
-
 constexpr bool isEtcId(int id) { return id >= 0 && id < WeaponStaticUtils::kEtcItemCnt; }
 
 }  // namespace
 
 std::string TextUtil::getShurikenName(int type) {
     const bool named = type >= 0 && type <= WeaponStaticUtils::kLastShurikenType;
-    return std::string(named ? kWeaponNamePrefixes[type] : "") + "SHURIKEN";
+    return std::string(named ? WeaponRows::row(type).namePrefix : "") + "SHURIKEN";
 }
 
 std::string TextUtil::getKnifeName(int type) {
-    const bool named = type > WeaponStaticUtils::kLastShurikenType && type <= kLastNamedKnifeType;
-    return std::string(named ? kWeaponNamePrefixes[type] : "") + "KNIFE";
+    // A knife of an unknown type, or of one without a name of its own (23), is plainly "KNIFE".
+    const bool named = type > WeaponStaticUtils::kLastShurikenType && WeaponRows::isType(type);
+    return std::string(named ? WeaponRows::row(type).namePrefix : "") + "KNIFE";
 }
 
 std::string TextUtil::getEtcName(int id) { return isEtcId(id) ? kEtcTexts[id].name : ""; }

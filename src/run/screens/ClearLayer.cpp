@@ -18,6 +18,7 @@
 #include "common/widgets/WidgetUtils.h"
 #include "content/userdata/PlayerDataManager.h"
 #include "content/userdata/UserDataDirector.h"
+#include "content/tables/StageRules.h"
 
 namespace {
 
@@ -68,8 +69,8 @@ void ClearLayer::renewBestScore() {
     PlayerDataManager* player = UserDataDirector::getInstance()->getPlayerDataManager();
     EndScreenReport& report = EndScreenReport::shared();
     report.bestBefore = player->maxStage.getData();
-    if (player->maxStage.getData() < kLastPaidStage) {
-        report.bestSaved = saveTogether([](PlayerDataManager& p) { p.setMaxStage(kLastPaidStage, false); }, "the final clear");
+    if (player->maxStage.getData() < StageRules::kFinalBlockLast) {
+        report.bestSaved = saveTogether([](PlayerDataManager& p) { p.setMaxStage(StageRules::kFinalBlockLast, false); }, "the final clear");
         if (report.bestSaved) {
             GameData::getInstance()->newRecordCnt += kFirstClearRecords;
             isFirstClear = true;
@@ -80,7 +81,7 @@ void ClearLayer::renewBestScore() {
 }
 
 // Whatever stage the run started at, the clear pays the final block of ten.
-void ClearLayer::dataInit() { payRewards(kFirstPaidStage, kLastPaidStage); }
+void ClearLayer::dataInit() { payRewards(StageRules::kFinalStage, StageRules::kFinalBlockLast); }
 
 void ClearLayer::generateLabels() {
     const float w = visibleSize.width, h = visibleSize.height;

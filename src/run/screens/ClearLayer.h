@@ -1,13 +1,11 @@
 #pragma once
 #include "run/screens/EndScreenLayer.h"
 
-// The screen after the final stage is cleared: the best becomes 5010, the fixed block of stages
-// 5001-5010 is paid with the run's new records (a first clear counts 20 more and is celebrated), and
+// The screen after the final stage is cleared: the best becomes the end of the final stage's block,
+// that fixed block of ten stages is paid with the run's new records (a first clear counts 20 more and is celebrated), and
 // the same counters and bonus as the result screen follow, 1.2 s later. It submits nothing.
 class ClearLayer : public EndScreenLayer {
 public:
-    static constexpr int kFirstPaidStage = 5001;
-    static constexpr int kLastPaidStage = 5010;
     static constexpr int kFirstClearRecords = 20;
     static constexpr float kCelebrationDelay = 3.75f;
 

@@ -13,6 +13,7 @@
 #include "run/screens/EndScreenReport.h"
 #include "content/userdata/PlayerDataManager.h"
 #include "content/userdata/UserDataDirector.h"
+#include "content/tables/StageRules.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ bool ResultLayer::init() {
     renewBestScore();
     spawnAction();
     const long long best = UserDataDirector::getInstance()->getPlayerDataManager()->maxStage.getData();
-    if (bestLabel && best >= kFinalClearedFirst && best <= kFinalClearedLast) bestLabel->setString("BEST FINAL CLEARED");
+    if (bestLabel && StageRules::isFinalCleared(best)) bestLabel->setString("BEST FINAL CLEARED");
     scheduleOnce([](float) { SoundManager::playBgm("sound/bgm.mp3", true); }, kMenuMusicDelay, "resultbgm");
     return true;
 }
@@ -72,7 +73,7 @@ void ResultLayer::renewBestScore() {
     if (player->maxStage.getData() < score) {
         report.bestSaved = saveTogether([score](PlayerDataManager& p) { p.setMaxStage(score, false); }, "the new best stage");
         if (report.bestSaved) {
-            const int savePoint = ((stage - 1) / 10) * 10 + 1;
+            const int savePoint = StageRules::savePointOf(stage);
             eng::SettingsStore::shared().setInt(kSelectStageKey, savePoint);
             eng::SettingsStore::shared().flush();
             report.selectStageNum = savePoint;

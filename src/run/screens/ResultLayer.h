@@ -6,8 +6,6 @@
 // the score, the best, the rewards counting up and the one-time bonus.
 class ResultLayer : public EndScreenLayer {
 public:
-    static constexpr int kFinalClearedFirst = 5001;   // a best in 5001-5010: the final stage was cleared
-    static constexpr int kFinalClearedLast = 5010;
     static constexpr float kMenuMusicDelay = 2.0f;
 
     static ResultLayer* create();

@@ -16,6 +16,7 @@
 #include "run/screens/PauseLayer.h"
 #include "run/screens/StageProgressBar.h"
 #include "common/style/UiStyle.h"
+#include "content/tables/StageRules.h"
 
 TopBar::TopBar() : visibleSize(eng::Director::shared().visibleSize()) {}
 
@@ -81,13 +82,13 @@ void TopBar::generatePauseBtn() {
 }
 
 void TopBar::renewStage(int, int stage) {
-    if (stage == kFinalStage) {
+    if (stage == StageRules::kFinalStage) {
         stageNumLabel->setString("FINAL");
         stageLabel->setString("BOSS");
     } else {
         stageNumLabel->setString(std::to_string(stage));
     }
-    stageProgressBar->renewRate(static_cast<float>((stage - 1) % 10) / 9.0f * 100.0f);
+    stageProgressBar->renewRate(static_cast<float>(StageRules::blockStep(stage)) / 9.0f * 100.0f);
 }
 
 void TopBar::renewLeftTime(float leftTime) { leftTimeLabel->renewTimeLabel(leftTime); }

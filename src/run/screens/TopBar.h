@@ -12,7 +12,6 @@ class StageProgressBar;
 // The strip at the top of a run: stage number, progress through the block of ten, clock, pause.
 class TopBar : public eng::Node {
 public:
-    static constexpr int kFinalStage = 5001;
     static constexpr int kPauseZOrder = 333;
 
     static TopBar* create();

@@ -37,6 +37,25 @@ public:
     void popClip() override {}
 };
 
+// Listens to one signal while it is in the running tree, as game nodes do.
+class Listener : public Node {
+public:
+    static Listener* create(Signal<int>* signal, std::vector<int>* heard) {
+        auto* l = new Listener();
+        l->signal_ = signal;
+        l->heard_ = heard;
+        return finishCreate(l, true);
+    }
+    void onEnter() override {
+        Node::onEnter();
+        listen(*signal_, [this](int n) { heard_->push_back(n); });
+    }
+
+private:
+    Signal<int>* signal_ = nullptr;
+    std::vector<int>* heard_ = nullptr;
+};
+
 }  // namespace
 
 using NodeTest = SceneFixture;
@@ -189,4 +208,56 @@ TEST_F(NodeTest, AddingANodeThatHasAParentIsRefused) {
     b->addChild(child);
     EXPECT_EQ(child->getParent(), a);
     EXPECT_EQ(b->getChildrenCount(), 0u);
+}
+
+TEST_F(NodeTest, ANodeListensWhileInTheTreeAndSubscribesAgainWhenItComesBack) {
+    Signal<int> signal;
+    std::vector<int> heard;
+    Node* parent = Node::create();
+    RefPtr<Listener> listener = Listener::create(&signal, &heard);
+    parent->addChild(listener.get());
+    signal.emit(1);                 // not yet in a running tree
+    scene->addChild(parent);
+    signal.emit(2);
+    parent->removeFromParent(false);    // the child leaves with its parent
+    signal.emit(3);
+    EXPECT_EQ(signal.slotCount(), 0u);
+    scene->addChild(parent);
+    signal.emit(4);
+    EXPECT_EQ(signal.slotCount(), 1u);  // one subscription, not one per entry
+    EXPECT_EQ(heard, (std::vector<int>{2, 4}));
+}
+
+TEST_F(NodeTest, ASlotMayTakeItsOwnNodeOrAnotherOutOfTheTree) {
+    Signal<int> signal;
+    std::vector<int> heard;
+    Listener* a = Listener::create(&signal, &heard);
+    Listener* b = Listener::create(&signal, &heard);
+    Node* remover = Node::create();
+    scene->addChild(a);
+    scene->addChild(remover);
+    remover->listen(signal, [&](int) {
+        remover->removeFromParent();    // the tree held its last reference: the node is gone now
+        b->removeFromParent();          // not yet called in this emit: it is not called
+    });
+    scene->addChild(b);
+    step(0);
+    signal.emit(1);
+    signal.emit(2);
+    EXPECT_EQ(heard, (std::vector<int>{1, 2}));
+    EXPECT_EQ(signal.slotCount(), 1u);  // a alone
+}
+
+TEST_F(NodeTest, ADestroyedNodeLeavesNoSlotBehind) {
+    Signal<int> signal;
+    int heard = 0;
+    {
+        RefPtr<Node> loose = Node::create();    // never in the tree: only its death disconnects
+        loose->listen(signal, [&](int) { ++heard; });
+        signal.emit(1);
+    }
+    step(0);
+    signal.emit(2);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(signal.slotCount(), 0u);
 }

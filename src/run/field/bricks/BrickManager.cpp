@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/tables/LevelDataUtil.h"
+#include "content/tables/StageRules.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/EaseQuarticOut.h"
@@ -42,8 +43,6 @@ constexpr float kZoomShare = 0.65f;         // of the slide, the zoom burst
 constexpr int kTutoKnifeStage = 2;          // the guided run hands the player a knife here
 constexpr int kTutoKnifeType = 11;
 
-bool isBossStage(int stage) { return stage % BrickManager::kBossEvery == 0; }
-
 void writePlace(eng::StateDump::Writer& writer, const Brick& brick) {
     writer.Key("type");
     writer.Int(brick.getType());
@@ -68,7 +67,7 @@ void BrickManager::gameReady() {
     stageTime = 0;
     isClear = false;
     skinLevel = LevelDataUtil::getBrickSkinLevel(nowStage);
-    isFinalStage = nowStage == kFinalStage;
+    isFinalStage = nowStage == StageRules::kFinalStage;
     setFirstStage();
 }
 
@@ -138,14 +137,14 @@ void BrickManager::spawnFinalStage(bool stay) {
     SolarSystemBrick* boss = SolarSystemBrick::create(SolarSystemBrick::kType, 1);
     if (!boss) return;
     boss->setPosition(visibleSize.width / 2, visibleSize.height / 2 + kFinalBossRise);
-    boss->setHp(LevelDataUtil::getBrickBossHp(1, kFinalStage - 1));
+    boss->setHp(LevelDataUtil::getBrickBossHp(1, StageRules::kFinalStage - 1));
     addBrick(boss, stay);
     boss->setIsBoss(true);
     if (GameBackGroundManager* bg = GameDirector::getInstance()->getGameBackGroundMng()) bg->changeSolarSystemBg();
 }
 
 void BrickManager::setFirstStage() {
-    if (nowStage == kFinalStage) {
+    if (nowStage == StageRules::kFinalStage) {
         spawnFinalStage(false);
         return;
     }
@@ -156,11 +155,11 @@ void BrickManager::setFirstStage() {
 // The preview of the next stage: numbers and the tutorial test use that stage.
 void BrickManager::spawnNextBricks() {
     ++nowStage;
-    if (nowStage == kFinalStage) {
+    if (nowStage == StageRules::kFinalStage) {
         isFinalStage = true;
         spawnFinalStage(true);      // the final boss waits where it will stand
     } else {
-        if (isBossStage(nowStage)) spawnBossBricks(true);
+        if (StageRules::isBossStage(nowStage)) spawnBossBricks(true);
         else spawnRandomBricks(true);
         renewStayBricks();
     }
@@ -224,7 +223,7 @@ void BrickManager::nextStage() {
     GameDirector* director = GameDirector::getInstance();
     if (GameBackGroundManager* bg = director->getGameBackGroundMng()) bg->nextStage();
     if (EffectManager* effects = director->getEffectMng()) effects->zoomEffect(slide * kZoomShare);
-    if (isBossStage(nowStage)) {
+    if (StageRules::isBossStage(nowStage)) {
         if (SituationUiLayer* banners = situationLayer()) banners->showBossStage();
     }
     stageTime = 0;
@@ -236,7 +235,7 @@ void BrickManager::recordClearedStage() {
     const PlayerDataManager* player = UserDataDirector::getInstance()->getPlayerDataManager();
     if (!player || player->maxStage.getData() >= nowStage) return;
     if (SituationUiLayer* banners = situationLayer()) {
-        if (isBossStage(nowStage)) banners->showNewSavePoint(nowStage);
+        if (StageRules::isBossStage(nowStage)) banners->showNewSavePoint(nowStage);
         banners->showNewRecord();
     }
     GameData::getInstance()->newRecordCnt += 1;

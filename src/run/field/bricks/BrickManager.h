@@ -10,12 +10,10 @@ class SituationUiLayer;
 // The run's bricks: the wave of the current stage in play and a faint, smaller preview of the next
 // wave above it. When the last brick of the wave dies the stage is cleared: the preview slides into
 // play over the time the stage took (at most 1 s), a new preview appears and the stage number goes
-// up. Every tenth stage is a boss (never the first stage of a run); stage 5001 is the final boss
-// alone, and clearing the wave in play while it is spawned clears the run.
+// up. Every tenth stage is a boss (never the first stage of a run); the final stage is the final
+// boss alone, and clearing the wave in play while it is spawned clears the run.
 class BrickManager : public BaseManager {
 public:
-    static constexpr int kFinalStage = 5001;
-    static constexpr int kBossEvery = 10;
     static constexpr float kPreviewScale = 0.8f;
 
     void initManager() override;

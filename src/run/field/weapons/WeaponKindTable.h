@@ -20,8 +20,16 @@ struct WeaponKind {
     BodyMasks flyingMasks;      // of the body whenever it is in play, not falling
 };
 
+class Weapon;
+
+// One row per weapon kind: its class and its numbers, keyed by the type (the names, paths and balance
+// are the content's, in WeaponRows).
 class WeaponKindTable {
 public:
+    using Creator = Weapon* (*)(int type, int level);   // the kind's class's create()
+
     // The row of a weapon type 0-23; the normal shuriken's for any other value.
     static const WeaponKind& get(int type);
+    // nullptr for a type outside 0-23.
+    static Creator creator(int type);
 };
