@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/tables/LevelDataUtil.h"
+#include "content/tables/StageRules.h"
 #include "content/userdata/DataTransaction.h"
 #include "content/userdata/UserDataDirector.h"
 #include "menu/SellItemBar.h"
@@ -89,10 +90,7 @@ const char* Shopper::policyName(Policy policy) {
     return "?";
 }
 
-int Shopper::startStage(long long maxStage) {
-    const long long block = maxStage / 10 * 10;
-    return block >= 5000 ? 5001 : static_cast<int>(block + 1);
-}
+int Shopper::startStage(long long maxStage) { return StageRules::topSavePoint(maxStage); }
 
 std::vector<int> Shopper::unlockReached() {
     std::vector<int> unlocked;

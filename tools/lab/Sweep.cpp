@@ -140,6 +140,12 @@ bool Sweep::run(const Options& o, std::vector<RunRecord>& records, std::string& 
     // Every balance file is read once here, so a bad one stops the sweep before anything plays.
     for (const std::string& balance : o.balances)
         if (!balance.empty() && !BalanceFile::check(balance, error)) return false;
+    // A replay replays the game as shipped, which knows no balance files.
+    for (const std::string& balance : o.balances)
+        if (!balance.empty() && !o.replayDir.empty()) {
+            error = "--replays plays the balance as written only (the game's --replay knows no balance file)";
+            return false;
+        }
     std::vector<Job> jobs;
     for (Shopper::Policy policy : o.policies)
         for (const std::string& balance : o.balances)

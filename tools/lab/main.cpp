@@ -118,6 +118,10 @@ int main(int argc, char** argv) {
         else if (arg == "--report") ok = value(report);
         else if (arg == "--replays") ok = value(o.replayDir);
         else if (arg == "--no-bonus") o.takeBonus = false;
+        else if (arg == "--help") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
         else if (arg == "--quiet") o.progress = false;
         else if (arg == "--balance") {
             ok = value(v);
