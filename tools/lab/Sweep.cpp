@@ -91,6 +91,7 @@ bool playPlayer(const Sweep::Options& o, const Job& job, const std::string& dir,
         spec.policy = job.policy;
         spec.balanceName = Sweep::balanceName(job.balance);
         spec.takeBonus = o.takeBonus;
+        spec.startBest = o.startBest;
         if (!o.replayDir.empty())
             spec.replayPath = o.replayDir + "/" + safeName(std::string(Shopper::policyName(job.policy)) + "-" +
                                                            spec.balanceName + "-p" + std::to_string(job.player) +

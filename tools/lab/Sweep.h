@@ -22,6 +22,8 @@ public:
         std::string replayDir;                     // "" : no replays
         bool takeBonus = true;
         bool progress = true;
+        int startBest = 0;                         // players who have reached this stage before the lab
+
     };
 
     // The records of every run, ordered by policy, balance, player and run; false with the reason.

@@ -27,6 +27,7 @@ bool Turn::play(const Spec& spec, RunRecord& r, std::string& error) {
         return false;
     }
     PlayerDataManager* player = data->getPlayerDataManager();
+    if (spec.run == 1 && spec.startBest > player->maxStage.getData()) player->setMaxStage(spec.startBest, true);
     r.player = spec.player;
     r.run = spec.run;
     r.policy = Shopper::policyName(spec.policy);

@@ -18,6 +18,7 @@ public:
         std::string balanceName;        // for the record
         std::string replayPath;         // "" : no replay; else the replay there and the end dump beside it (+ ".dump.json")
         bool takeBonus = true;
+        int startBest = 0;              // before the first run: the best stage the player has already reached
     };
 
     // The record of the run; false with the reason when it could not be played.

@@ -2,7 +2,7 @@
 //
 //   skirmora-lab [--players P] [--runs R] [--seed N] [--policy NAME[,NAME...]|all] [--balance FILE.json]...
 //                [--workers N] [--shard K/N] [--csv FILE] [--report FILE.html] [--replays DIR] [--no-bonus]
-//                [--quiet]
+//                [--start-best STAGE] [--quiet]
 //       plays P players × R runs under every policy and balance file given (up to two files, played
 //       side by side on the same seeds) and writes the CSV and the HTML report
 //   skirmora-lab report --out FILE.html CSV...
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Report.h"
+#include "content/tables/BalanceTable.h"
 #include "RunRecord.h"
 #include "Sweep.h"
 
@@ -23,8 +24,9 @@ namespace {
 const char* kUsage =
     "usage: skirmora-lab [--players P] [--runs R] [--seed N] [--policy cheapest|best-value|saver[,...]|all]\n"
     "                    [--balance FILE.json]... [--workers N] [--shard K/N] [--csv FILE] [--report FILE.html]\n"
-    "                    [--replays DIR] [--no-bonus] [--quiet]\n"
-    "       skirmora-lab report --out FILE.html CSV...\n";
+    "                    [--replays DIR] [--no-bonus] [--start-best STAGE] [--quiet]\n"
+    "       skirmora-lab report --out FILE.html CSV...\n"
+    "       skirmora-lab --keys      (what a balance file may set, with the values as written)\n";
 
 bool wholeNumber(const std::string& text, long lo, long hi, long& value) {
     char* end = nullptr;
@@ -113,12 +115,21 @@ int main(int argc, char** argv) {
         if (arg == "--players") ok = value(v) && wholeNumber(v, 1, 1000000, n) && ((o.players = n), true);
         else if (arg == "--runs") ok = value(v) && wholeNumber(v, 1, 1000000, n) && ((o.runs = n), true);
         else if (arg == "--seed") ok = value(v) && wholeNumber(v, 0, 4294967295L, n) && ((o.seed = n), true);
+        else if (arg == "--start-best") ok = value(v) && wholeNumber(v, 0, 5010, n) && ((o.startBest = n), true);
         else if (arg == "--workers") ok = value(v) && wholeNumber(v, 1, 1024, n) && ((o.workers = n), true);
         else if (arg == "--csv") ok = value(csv);
         else if (arg == "--report") ok = value(report);
         else if (arg == "--replays") ok = value(o.replayDir);
         else if (arg == "--no-bonus") o.takeBonus = false;
-        else if (arg == "--help") {
+        else if (arg == "--keys") {
+            // What a balance file may set, with the values as written.
+            for (const std::string& key : BalanceTable::keys()) {
+                double value = 0;
+                BalanceTable::shared().get(key, value);
+                std::printf("%s %.9g\n", key.c_str(), value);
+            }
+            return 0;
+        } else if (arg == "--help") {
             std::fputs(kUsage, stdout);
             return 0;
         }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <type_traits>
 
 namespace {
 
@@ -13,11 +14,20 @@ const char* const kCurrencies[2] = {"shuriken", "knife"};
 
 struct Constant {
     std::function<void(BalanceTable&, double)> set;
+    std::function<double(const BalanceTable&)> get;
     double lo, hi;
     bool whole;
 };
 
-// Name -> how it is set, in a stable order for keys().
+// A constant held in a field of type T, reached through `at`.
+template <typename T, typename At>
+Constant field(At at, double lo, double hi) {
+    return {[at](BalanceTable& t, double v) { at(t) = static_cast<T>(v); },
+            [at](const BalanceTable& t) { return static_cast<double>(at(const_cast<BalanceTable&>(t))); }, lo, hi,
+            std::is_integral_v<T>};
+}
+
+// Name -> how it is set and read, in table order for keys().
 std::vector<std::pair<std::string, Constant>> constants() {
     std::vector<std::pair<std::string, Constant>> list;
     const double kFloat = std::numeric_limits<float>::max();
@@ -25,28 +35,28 @@ std::vector<std::pair<std::string, Constant>> constants() {
     const double kShort = std::numeric_limits<int16_t>::max();
     for (int type = 0; type < WeaponRows::kRowCnt; ++type) {
         const std::string kind = WeaponRows::row(type).file;
-        auto weapon = [type](BalanceTable& t) -> WeaponBalance& { return t.weapons[type]; };
-        list.push_back({kind + ".damageBase", {[=](BalanceTable& t, double v) { weapon(t).damageBase = static_cast<float>(v); }, 0, kFloat, false}});
-        list.push_back({kind + ".damageGrowth", {[=](BalanceTable& t, double v) { weapon(t).damageGrowth = static_cast<float>(v); }, 0, kFloat, false}});
-        list.push_back({kind + ".countGrowth", {[=](BalanceTable& t, double v) { weapon(t).countGrowth = static_cast<float>(v); }, 0, kFloat, false}});
-        list.push_back({kind + ".maxCount", {[=](BalanceTable& t, double v) { weapon(t).maxCount = static_cast<int>(v); }, 0, kInt, true}});
-        list.push_back({kind + ".upgradeBase", {[=](BalanceTable& t, double v) { weapon(t).upgradeFragBase = static_cast<int16_t>(v); }, 0, kShort, true}});
-        list.push_back({kind + ".unlockStage", {[=](BalanceTable& t, double v) { weapon(t).unlockStage = static_cast<int16_t>(v); }, 0, kShort, true}});
+        auto w = [type](BalanceTable& t) -> WeaponBalance& { return t.weapons[type]; };
+        list.push_back({kind + ".damageBase", field<float>([w](BalanceTable& t) -> float& { return w(t).damageBase; }, 0, kFloat)});
+        list.push_back({kind + ".damageGrowth", field<float>([w](BalanceTable& t) -> float& { return w(t).damageGrowth; }, 0, kFloat)});
+        list.push_back({kind + ".countGrowth", field<float>([w](BalanceTable& t) -> float& { return w(t).countGrowth; }, 0, kFloat)});
+        list.push_back({kind + ".maxCount", field<int>([w](BalanceTable& t) -> int& { return w(t).maxCount; }, 0, kInt)});
+        list.push_back({kind + ".upgradeBase", field<int16_t>([w](BalanceTable& t) -> int16_t& { return w(t).upgradeFragBase; }, 0, kShort)});
+        list.push_back({kind + ".unlockStage", field<int16_t>([w](BalanceTable& t) -> int16_t& { return w(t).unlockStage; }, 0, kShort)});
     }
-    list.push_back({"weaponUpgrade.slope", {[](BalanceTable& t, double v) { t.upgradeSlope = static_cast<float>(v); }, 0, kFloat, false}});
-    list.push_back({"arrowUpgrade.gemsPerLevel", {[](BalanceTable& t, double v) { t.arrowGemsPerLevel = static_cast<long long>(v); }, 0, kInt, true}});
+    list.push_back({"weaponUpgrade.slope", field<float>([](BalanceTable& t) -> float& { return t.upgradeSlope; }, 0, kFloat)});
+    list.push_back({"arrowUpgrade.gemsPerLevel", field<long long>([](BalanceTable& t) -> long long& { return t.arrowGemsPerLevel; }, 0, kInt)});
     for (int id = 1; id < 7; ++id)
-        list.push_back({std::string(kEtcNames[id]) + ".gems", {[id](BalanceTable& t, double v) { t.etcGemCosts[id] = static_cast<int>(v); }, 0, kInt, true}});
+        list.push_back({std::string(kEtcNames[id]) + ".gems", field<int>([id](BalanceTable& t) -> int& { return t.etcGemCosts[id]; }, 0, kInt)});
     for (int c = 0; c < 2; ++c) {
         const std::string prefix = std::string("reward.") + kCurrencies[c];
-        list.push_back({prefix + ".perStages", {[c](BalanceTable& t, double v) { t.rewardPerStages[c] = static_cast<int>(v); }, 1, kInt, true}});
-        list.push_back({prefix + ".base", {[c](BalanceTable& t, double v) { t.rewardBase[c] = static_cast<int>(v); }, 0, kInt, true}});
+        list.push_back({prefix + ".perStages", field<int>([c](BalanceTable& t) -> int& { return t.rewardPerStages[c]; }, 1, kInt)});
+        list.push_back({prefix + ".base", field<int>([c](BalanceTable& t) -> int& { return t.rewardBase[c]; }, 0, kInt)});
     }
-    list.push_back({"arrow.baseRate", {[](BalanceTable& t, double v) { t.arrowBaseRate = static_cast<float>(v); }, 0, kFloat, false}});
-    list.push_back({"arrow.ratePerLevel", {[](BalanceTable& t, double v) { t.arrowRatePerLevel = static_cast<float>(v); }, 0, kFloat, false}});
-    list.push_back({"arrow.maxRate", {[](BalanceTable& t, double v) { t.arrowMaxRate = v; }, 0, kFloat, false}});
-    list.push_back({"brickHp.scale", {[](BalanceTable& t, double v) { t.brickHpScale = static_cast<float>(v); }, 0, kFloat, false}});
-    list.push_back({"brickHp.bossFactor", {[](BalanceTable& t, double v) { t.bossHpFactor = v; }, 0, kFloat, false}});
+    list.push_back({"arrow.baseRate", field<float>([](BalanceTable& t) -> float& { return t.arrowBaseRate; }, 0, kFloat)});
+    list.push_back({"arrow.ratePerLevel", field<float>([](BalanceTable& t) -> float& { return t.arrowRatePerLevel; }, 0, kFloat)});
+    list.push_back({"arrow.maxRate", field<double>([](BalanceTable& t) -> double& { return t.arrowMaxRate; }, 0, kFloat)});
+    list.push_back({"brickHp.scale", field<float>([](BalanceTable& t) -> float& { return t.brickHpScale; }, 0, kFloat)});
+    list.push_back({"brickHp.bossFactor", field<double>([](BalanceTable& t) -> double& { return t.bossHpFactor; }, 0, kFloat)});
     return list;
 }
 
@@ -91,10 +101,18 @@ bool BalanceTable::set(const std::string& key, double value, std::string& error)
     const Constant& c = it->second;
     if (!std::isfinite(value) || value < c.lo || value > c.hi || (c.whole && value != std::floor(value))) {
         error = "balance key \"" + key + "\": " + (c.whole ? "a whole number" : "a number") + " from " +
-                std::to_string(static_cast<long long>(c.lo)) + " up is wanted";
+                std::to_string(static_cast<long long>(c.lo)) + " to " + std::to_string(static_cast<long long>(c.hi)) +
+                " is wanted";
         return false;
     }
     c.set(*this, value);
+    return true;
+}
+
+bool BalanceTable::get(const std::string& key, double& value) const {
+    auto it = byName().find(key);
+    if (it == byName().end()) return false;
+    value = it->second.get(*this);
     return true;
 }
 

@@ -18,6 +18,8 @@ public:
     // ... see keys()); false with the reason, naming the key, when the key is unknown or the value out
     // of its range (whole numbers where the table keeps integers, nothing negative).
     bool set(const std::string& key, double value, std::string& error);
+    // The constant's value now; false for an unknown key.
+    bool get(const std::string& key, double& value) const;
     // Every name set accepts, in table order.
     static std::vector<std::string> keys();
 
