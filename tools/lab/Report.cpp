@@ -85,12 +85,13 @@ std::string chart(const std::string& title, const std::string& yLabel, bool logY
     s << "<text x=\"" << kLeft << "\" y=\"18\" font-size=\"14\" font-weight=\"bold\">" << escape(title) << "</text>\n";
     // Grid and ticks.
     std::vector<double> ticks;
-    if (logY)
+    if (logY) {
         for (double t = 1; t <= top * 1.0001; t *= 10)
             for (double m : {1.0, 2.0, 5.0})
                 if (t * m <= top * 1.0001 && (m == 1.0 || top <= 1000)) ticks.push_back(t * m);
-    else
+    } else {
         for (int i = 0; i <= 4; ++i) ticks.push_back(bottom + (top - bottom) * i / 4);
+    }
     for (double t : ticks) {
         s << "<line x1=\"" << kLeft << "\" x2=\"" << kLeft + plotW << "\" y1=\"" << fixed(Y(t)) << "\" y2=\"" << fixed(Y(t))
           << "\" stroke=\"#ddd\"/><text x=\"" << kLeft - 6 << "\" y=\"" << fixed(Y(t) + 4) << "\" text-anchor=\"end\">"
@@ -211,9 +212,9 @@ bool Report::write(const std::string& path, const std::vector<RunRecord>& record
     std::vector<Line> best;
     for (size_t i = 0; i < all.size(); ++i)
         best.push_back(band(all[i], all[i].name, colour(i), [](const RunRecord& r) { return r.best; }, true));
-    html << "<h2>Best stage</h2>\n" << chart("Best stage after each run", "best stage", true, runs, best);
+    html << "<h2 id=\"best\">Best stage</h2>\n" << chart("Best stage after each run", "best stage", true, runs, best);
 
-    html << "<h2>Income against prices</h2>\n<p>Solid: fragments a run earns (reward and bonus). Dashed: the cheapest "
+    html << "<h2 id=\"income\">Income against prices</h2>\n<p>Solid: fragments a run earns (reward and bonus). Dashed: the cheapest "
             "weapon upgrade on sale when the run starts, after the menu's purchases.</p>\n";
     const char* kinds[] = {"shuriken", "knife"};
     for (int k = 0; k < 2; ++k) {
@@ -234,7 +235,7 @@ bool Report::write(const std::string& path, const std::vector<RunRecord>& record
         html << chart("gems at hand before the menu's purchases", "gems", true, runs, gems);
     }
 
-    html << "<h2>Runs to each stage</h2>\n<p>The run in which the stage was first reached: median <small>(10&ndash;90 %, "
+    html << "<h2 id=\"stages\">Runs to each stage</h2>\n<p>The run in which the stage was first reached: median <small>(10&ndash;90 %, "
             "share of players)</small>.</p>\n<table><tr><th>stage</th>";
     for (const Series& s : all) html << "<th>" << escape(s.name) << "</th>";
     html << "</tr>\n";
@@ -244,7 +245,7 @@ bool Report::write(const std::string& path, const std::vector<RunRecord>& record
             html << "<td>" << runsTo(firstRuns(s, [stage](const RunRecord& r) { return r.stage >= stage; }), s.runs) << "</td>";
         html << "</tr>\n";
     }
-    html << "</table>\n<h2>Runs to each unlock</h2>\n<table><tr><th>weapon</th><th>unlock stage</th>";
+    html << "</table>\n<h2 id=\"unlocks\">Runs to each unlock</h2>\n<table><tr><th>weapon</th><th>unlock stage</th>";
     for (const Series& s : all) html << "<th>" << escape(s.name) << "</th>";
     html << "</tr>\n";
     std::vector<int> types;
@@ -264,7 +265,7 @@ bool Report::write(const std::string& path, const std::vector<RunRecord>& record
     }
     html << "</table>\n";
 
-    html << "<h2>Levels after the last run</h2>\n<table><tr><th>series</th><th>arrow</th><th>passives</th><th>weapons "
+    html << "<h2 id=\"levels\">Levels after the last run</h2>\n<table><tr><th>series</th><th>arrow</th><th>passives</th><th>weapons "
             "(median level of those owned by half the players or more)</th></tr>\n";
     for (const Series& s : all) {
         std::vector<double> arrow, passives;

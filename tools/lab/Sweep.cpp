@@ -92,10 +92,14 @@ bool playPlayer(const Sweep::Options& o, const Job& job, const std::string& dir,
         spec.balanceName = Sweep::balanceName(job.balance);
         spec.takeBonus = o.takeBonus;
         spec.startBest = o.startBest;
-        if (!o.replayDir.empty())
-            spec.replayPath = o.replayDir + "/" + safeName(std::string(Shopper::policyName(job.policy)) + "-" +
-                                                           spec.balanceName + "-p" + std::to_string(job.player) +
-                                                           "-r" + std::to_string(run)) + ".txt";
+        const std::string name = safeName(std::string(Shopper::policyName(job.policy)) + "-" + spec.balanceName + "-p" +
+                                          std::to_string(job.player) + "-r" + std::to_string(run));
+        // A replay comes with the dump it must play back to.
+        if (!o.replayDir.empty()) {
+            spec.replayPath = o.replayDir + "/" + name + ".txt";
+            spec.dumpPath = spec.replayPath + ".dump.json";
+        }
+        if (!o.dumpDir.empty()) spec.dumpPath = o.dumpDir + "/" + name + ".dump.json";
         RunRecord record;
         if (!playTurn(spec, job.balance, record, error)) return false;
         out << record.toCsv() << "\n";
@@ -144,7 +148,7 @@ bool Sweep::run(const Options& o, std::vector<RunRecord>& records, std::string& 
     // A replay replays the game as shipped, which knows no balance files.
     for (const std::string& balance : o.balances)
         if (!balance.empty() && !o.replayDir.empty()) {
-            error = "--replays plays the balance as written only (the game's --replay knows no balance file)";
+            error = "--replays plays the balance as written only (the game's --replay knows no balance file; --dumps keeps the end dumps)";
             return false;
         }
     std::vector<Job> jobs;
@@ -157,7 +161,8 @@ bool Sweep::run(const Options& o, std::vector<RunRecord>& records, std::string& 
         error = "cannot make a temporary directory";
         return false;
     }
-    if (!o.replayDir.empty()) std::filesystem::create_directories(o.replayDir);
+    for (const std::string& dir : {o.replayDir, o.dumpDir})
+        if (!dir.empty()) std::filesystem::create_directories(dir);
     int workers = o.workers > 0 ? o.workers : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     workers = std::max(1, std::min<int>(workers, static_cast<int>(jobs.size())));
     int ticks[2];

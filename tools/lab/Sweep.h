@@ -19,7 +19,8 @@ public:
         std::vector<std::string> balances{""};     // "" plays the balance as written
         int workers = 0;                           // 0: one per core
         int shard = 1, shards = 1;                 // this sweep plays shard K of N
-        std::string replayDir;                     // "" : no replays
+        std::string replayDir;                     // "" : no replays; else each run's replay and its end dump
+        std::string dumpDir;                       // "" : no end dumps; else each run's end dump
         bool takeBonus = true;
         bool progress = true;
         int startBest = 0;                         // players who have reached this stage before the lab

@@ -46,10 +46,13 @@ bool Turn::play(const Spec& spec, RunRecord& r, std::string& error) {
     const std::string seed = std::to_string(spec.seed), stage = std::to_string(r.startStage);
     std::vector<const char*> argv = {"skirmora-lab", "--headless", "--data-dir", spec.dataDir.c_str(),
                                      "--seed", seed.c_str(), "--run", stage.c_str()};
-    // With the replay, the dump at the end: what the replay must play back to.
-    const std::string dumpPath = spec.replayPath + ".dump.json";
     if (!spec.replayPath.empty()) {
-        for (const char* arg : {"--record", spec.replayPath.c_str(), "--dump", dumpPath.c_str()}) argv.push_back(arg);
+        argv.push_back("--record");
+        argv.push_back(spec.replayPath.c_str());
+    }
+    if (!spec.dumpPath.empty()) {
+        argv.push_back("--dump");
+        argv.push_back(spec.dumpPath.c_str());
     }
     AppDelegate app;
     Pilot::Options pilot;

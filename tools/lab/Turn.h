@@ -16,7 +16,8 @@ public:
         unsigned seed = 1;
         Shopper::Policy policy = Shopper::Policy::Cheapest;
         std::string balanceName;        // for the record
-        std::string replayPath;         // "" : no replay; else the replay there and the end dump beside it (+ ".dump.json")
+        std::string replayPath;         // "" : no replay
+        std::string dumpPath;           // "" : no end dump
         bool takeBonus = true;
         int startBest = 0;              // before the first run: the best stage the player has already reached
     };

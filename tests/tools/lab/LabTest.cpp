@@ -165,6 +165,36 @@ TEST(Lab, AnEmptyBalanceFileIsTheBalanceAsWritten) {
     EXPECT_EQ(byBalance["object.json"], byBalance["as written"]);
 }
 
+// A balance file reaches the run itself: on the same seeds, every normal knife thrown under a file that
+// doubles its damage base and growth hits with twice the damage of its level as written (the knife
+// and the arrows' other numbers are those of the rows).
+TEST(Lab, ADoubledKnifeHitsTwiceAsHardInTheRun) {
+    TempDir dir;
+    write(dir.file("knife2.json"), R"({"knife.damageBase": 2, "knife.damageGrowth": 0.6})");
+    write(dir.file("empty.json"), "");
+    const GameRun run = lab({"--players", "2", "--runs", "3", "--workers", "2", "--start-best", "2", "--balance",
+                             dir.file("empty.json"), "--balance", dir.file("knife2.json"), "--dumps", dir.file("dumps"),
+                             "--csv", dir.file("runs.csv")},
+                            dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::map<std::string, int> knivesSeen;
+    for (const RunRecord& r : readRecords(dir.file("runs.csv"))) {
+        const std::string name = dir.file("dumps/best-value-" + r.balance + "-p" + std::to_string(r.player) + "-r" +
+                                          std::to_string(r.run) + ".dump.json");
+        const rapidjson::Document dump = parse(name);
+        const float scale = r.balance == "knife2.json" ? 2.0f : 1.0f;
+        for (const auto& w : dump["state"]["run"]["weapons"].GetArray()) {
+            if (w["type"].GetInt() != 11) continue;
+            const float level = static_cast<float>(w["level"].GetInt());
+            EXPECT_FLOAT_EQ(w["attackPower"].GetFloat(), scale * 1.0f + scale * 0.3f * (level - 1)) << name;
+            ++knivesSeen[r.balance];
+        }
+    }
+    // Both sides threw knives, or the comparison would be empty.
+    EXPECT_GT(knivesSeen["empty.json"], 0);
+    EXPECT_GT(knivesSeen["knife2.json"], 0);
+}
+
 // The lab's players never play in the player's own data directory, even one that exists.
 TEST(Lab, StoredPlayerDataIsNeverTouched) {
     TempDir dir;
