@@ -231,7 +231,9 @@ bool Report::write(const std::string& path, const std::vector<RunRecord>& record
     {
         std::vector<Line> gems;
         for (size_t i = 0; i < all.size(); ++i)
-            gems.push_back(band(all[i], all[i].name, colour(i), [](const RunRecord& r) { return r.held[2] + r.spent[2]; }, true));
+            // Held after the run, less its pay, plus what the menu spent before it.
+            gems.push_back(band(all[i], all[i].name, colour(i),
+                                [](const RunRecord& r) { return r.held[2] - r.earned[2] + r.spent[2]; }, true));
         html << chart("gems at hand before the menu's purchases", "gems", true, runs, gems);
     }
 
