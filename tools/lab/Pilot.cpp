@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/automation/SceneDump.h"
+#include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "run/field/bricks/Brick.h"
@@ -14,7 +15,6 @@
 #include "run/field/player/PlayerManager.h"
 #include "run/field/scene/GameDirector.h"
 #include "run/field/scene/GameScene.h"
-#include "engine/physics/PhysicsBody.h"
 #include "run/field/weapons/Weapon.h"
 #include "run/field/weapons/WeaponManager.h"
 #include "run/screens/EndScreenReport.h"
@@ -25,7 +25,6 @@ constexpr float kFingerY = 300;             // below the bar, clear of every but
 constexpr long kMaxFrames = 60 * 120;       // a run is 31 s and its end screen a few more
 constexpr long kMaxEndFrames = 60 * 15;     // from the end to the saved pay and bonus
 constexpr float kCatchHorizon = 0.6f;       // seconds ahead the bar looks for a weapon to catch
-constexpr float kBarBoundAngle = 70;        // the bounce angle at the bar's edge (the weapons' rule)
 constexpr float kAimReach = 0.85f;          // of the bar's half width: how far off-centre a catch aims
 constexpr float kSweepPeriod = 1.6f;        // seconds for one sweep to and fro under a brick
 constexpr float kSweepReach = 0.7f;         // how far a sweep goes either side of the brick's centre, of its half width
@@ -95,7 +94,7 @@ void Pilot::steer() {
         if (lowest) {
             const eng::Vec2 b = lowest->getPosition();
             const float angle = std::atan2(b.x - x, std::max(b.y - at.y, 1.0f)) * 180 / 3.14159265f;
-            offset = std::clamp(angle / kBarBoundAngle, -kAimReach, kAimReach) * halfBar;
+            offset = std::clamp(angle / Weapon::kBarBoundAngle, -kAimReach, kAimReach) * halfBar;
         }
         target = x - offset;
         chasing = true;

@@ -1,6 +1,7 @@
 #include "content/tables/BalanceTable.h"
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <limits>
 #include <map>
@@ -100,9 +101,10 @@ bool BalanceTable::set(const std::string& key, double value, std::string& error)
     }
     const Constant& c = it->second;
     if (!std::isfinite(value) || value < c.lo || value > c.hi || (c.whole && value != std::floor(value))) {
-        error = "balance key \"" + key + "\": " + (c.whole ? "a whole number" : "a number") + " from " +
-                std::to_string(static_cast<long long>(c.lo)) + " to " + std::to_string(static_cast<long long>(c.hi)) +
-                " is wanted";
+        // The bounds print as the shortest text that reads back (a float's range has no integer form).
+        char range[64];
+        std::snprintf(range, sizeof range, " from %.9g to %.9g", c.lo, c.hi);
+        error = "balance key \"" + key + "\": " + (c.whole ? "a whole number" : "a number") + range + " is wanted";
         return false;
     }
     c.set(*this, value);
