@@ -13,6 +13,7 @@
 #include "common/core/GameData.h"
 #include "run/field/scene/GameDirector.h"
 #include "run/field/scene/GameScene.h"
+#include "run/screens/UiManager.h"
 #include "run/field/weapons/UserWeapon.h"
 #include "run/field/weapons/WeaponManager.h"
 #include "tests/support/TempDir.h"
@@ -60,6 +61,7 @@ public:
         eng::FileUtils::shared().setWritablePath(data.path());
         opened = UserDataDirector::getInstance()->init();
         TutoManager::getInstance()->setIsFirstGame(true);
+        UiManager::bindToRun();
     }
 
     static void apply(const RunLoadout& loadout) {

@@ -15,6 +15,7 @@
 #include "engine/scene/Director.h"
 #include "common/core/GameData.h"
 #include "run/field/scene/GameScene.h"
+#include "run/screens/UiManager.h"
 #include "common/platform/GameSettings.h"
 #include "common/platform/SoundManager.h"
 #include "common/tutorial/TutoManager.h"
@@ -65,6 +66,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     static AppSceneFlow sceneFlow;
     SceneFlow::bind(&sceneFlow);
+    UiManager::bindToRun();
     bindModules();
 
     if (const std::optional<int> runStage = LaunchOptions::shared().runStage) {

@@ -6,6 +6,7 @@
 #include "engine/scene/Director.h"
 #include "common/core/GameData.h"
 #include "run/field/scene/GameScene.h"
+#include "run/screens/UiManager.h"
 #include "support/TempDir.h"
 #include "common/tutorial/TutoManager.h"
 #include "content/userdata/UserDataDirector.h"
@@ -23,6 +24,7 @@ protected:
         eng::SettingsStore::shared().reload();
         ASSERT_TRUE(UserDataDirector::getInstance()->init());
         TutoManager::getInstance()->setIsFirstGame(true);
+        UiManager::bindToRun();
         eng::Director::shared().reset();
     }
     void TearDown() override {

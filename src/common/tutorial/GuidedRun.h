@@ -1,12 +1,13 @@
 #pragma once
+#include "engine/base/Signal.h"
 
 namespace eng {
 class Node;
 }
 
-// A run as the first-run guidance sees it. The game scene registers itself with TutoManager while it
-// is on screen; the guidance blocks and unblocks the bar through it, freezes the run under a caption
-// and hands out weapons.
+// A run as the first-run guidance sees it. The game scene registers itself with the guidance
+// (RunGuide) while it is on screen; the guidance blocks and unblocks the bar through it, freezes the
+// run under a caption, hands out weapons and listens to its stage count.
 class GuidedRun {
 public:
     virtual ~GuidedRun() = default;
@@ -19,4 +20,5 @@ public:
     virtual void addTutoWeapon(int type) = 0;         // one more level-1 weapon, thrown by the schedule
     virtual bool isLastWeaponSticked() const = 0;     // the run's last weapon is stuck in a brick
     virtual bool isWeaponFalling(int type) const = 0; // a weapon of the type falls from a dead brick
+    virtual eng::Signal<int>& stageAdvanced() = 0;    // announces each new stage number
 };

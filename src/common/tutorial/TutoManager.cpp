@@ -260,6 +260,7 @@ void TutoManager::showCaption(bool& shown, const Caption& caption, eng::Node* ta
 
 void TutoManager::firstGameTuto(GuidedRun& guided) {
     run = &guided;
+    stageUps = guided.stageAdvanced().connect([this](int stage) { stageUp(stage); });
     if (isFirstGame) return;
     guided.setArrowBlock(true);
     guided.setControlBlock(true);
@@ -274,9 +275,14 @@ void TutoManager::firstGameTuto(GuidedRun& guided) {
     });
 }
 
+void TutoManager::stageUp(int stage) {
+    if (nowFirstGame && stage == kTutoKnifeStage && run) run->addTutoWeapon(kTutoKnifeType);
+}
+
 void TutoManager::leaveRun(GuidedRun* guided) {
     if (run != guided) return;
     run = nullptr;
+    stageUps.disconnect();
     captionText.clear();
     // A guided run that goes before its end leaves its flag unsaved: the next run is guided again.
     if (nowFirstGame) {

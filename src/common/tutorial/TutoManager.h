@@ -1,9 +1,11 @@
 #pragma once
 #include <string>
 
+#include "engine/base/Connection.h"
 #include "engine/base/Geometry.h"
 #include "content/SingleTon.h"
 #include "common/tutorial/MenuGuide.h"
+#include "common/tutorial/RunGuide.h"
 
 class GuidedRun;
 
@@ -11,7 +13,7 @@ class GuidedRun;
 // stage and start; then a guided first run whose captions at stages 2, 3 and 4 hand out knives,
 // shurikens and the bar, until the arrows come at stage 4. The four "is" flags are kept in the
 // settings store, written only when a step ends, so a step the game was closed on is offered again.
-class TutoManager : public SingleTon<TutoManager>, public MenuGuide {
+class TutoManager : public SingleTon<TutoManager>, public MenuGuide, public RunGuide {
 public:
     // Z-orders the run's steps draw at.
     static constexpr int kFirstGameZOrder = 100000;
@@ -19,6 +21,7 @@ public:
     // The guided run hands out these (a normal knife at stage 2, then four more, five normal shurikens).
     static constexpr int kTutoKnifeType = 11;
     static constexpr int kTutoShurikenType = 0;
+    static constexpr int kTutoKnifeStage = 2;     // the step to it hands out the first knife
 
     void init();        // at launch
     void loadData() override;
@@ -46,7 +49,7 @@ public:
     virtual void setNowShowReboundWeapon(bool value) { nowShowReboundWeapon = value; }
     virtual bool getNowShowPlaySeconds() const { return nowShowPlaySeconds; }
     virtual void setNowShowPlaySeconds(bool value) { nowShowPlaySeconds = value; }
-    virtual bool getNowFirstGame() const { return nowFirstGame; }
+    bool getNowFirstGame() const override { return nowFirstGame; }
     virtual void setNowFirstGame(bool value) { nowFirstGame = value; }
 
     // The menu steps: a start does nothing once its flag is set; an end takes the overlay away, saves
@@ -67,12 +70,15 @@ public:
     void showReboundWeapon(eng::Node* target, int zOrder, Callback faded);
     void showPlaySeconds(eng::Node* target, int zOrder, Callback faded);
 
-    // The game scene's hooks. firstGameTuto registers the run and, for a player who has not had the
-    // guided run, blocks its arrows and bar and starts it; updateTuto runs every frame of a guided run.
-    // leaveRun is called when the run's scene goes, so nothing calls it afterwards.
-    void firstGameTuto(GuidedRun& run);
-    void updateTuto(GuidedRun& run, float dt);
-    void leaveRun(GuidedRun* run);
+    // The game scene's hooks. firstGameTuto registers the run, listens to its stage count and, for a
+    // player who has not had the guided run, blocks its arrows and bar and starts it; updateTuto runs
+    // every frame of a guided run. leaveRun is called when the run's scene goes, so nothing calls it
+    // afterwards.
+    void firstGameTuto(GuidedRun& run) override;
+    void updateTuto(GuidedRun& run, float dt) override;
+    void leaveRun(GuidedRun* run) override;
+    // The stage went up: at the step to stage 2 the guided run gets its first knife.
+    void stageUp(int stage);
 
     // The caption on screen, or empty.
     const std::string& getCaptionText() const { return captionText; }
@@ -110,6 +116,7 @@ private:
     bool nowFirstGame = false;
 
     GuidedRun* run = nullptr;             // the run on screen, registered by its scene
+    eng::Connection stageUps;             // to that run's stage count
     // What this guided run has been through (captions shown or skipped), so each step comes once a run.
     bool runBrickClear = false, runStickWeapon = false, runReboundWeapon = false;
     float reboundWait = 0;                // play at stage 3 so far

@@ -15,6 +15,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
 #include "common/platform/StaticUtils.h"
+#include "run/field/scene/GameDirector.h"
 #include "common/style/UiStyle.h"
 #include "common/widgets/SortIconLabel.h"
 
@@ -60,6 +61,14 @@ SituationUiLayer::SituationUiLayer() : visibleSize(eng::Director::shared().visib
 SituationUiLayer* SituationUiLayer::create() {
     auto* layer = new (std::nothrow) SituationUiLayer();
     return finishCreate(layer, layer && layer->init());
+}
+
+void SituationUiLayer::onEnter() {
+    eng::Node::onEnter();
+    RunEvents& events = GameDirector::getInstance()->getRunEvents();
+    listen(events.newSavePoint, [this](int stage) { showNewSavePoint(stage); });
+    listen(events.newRecord, [this](int) { showNewRecord(); });
+    listen(events.bossStage, [this](int) { showBossStage(); });
 }
 
 void SituationUiLayer::showBossStage() {

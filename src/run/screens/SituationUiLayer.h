@@ -3,7 +3,8 @@
 
 // Banners over the field when the stage count changes: a boss icon zooming at the player when a boss
 // stage begins, a "NEW RECORD!" card for every stage cleared beyond the best and a "NEW CHECKPOINT!"
-// card when that stage is a new save point. Each banner removes itself; banners may overlap.
+// card when that stage is a new save point. Each banner removes itself; banners may overlap. The layer
+// shows them as the run announces them (RunEvents), while it is on screen.
 class SituationUiLayer : public eng::Node {
 public:
     static constexpr float kBossTime = 1.5f;
@@ -16,6 +17,8 @@ public:
     void showBossStage();
     void showNewRecord();
     void showNewSavePoint(int stage);
+
+    void onEnter() override;
 
     const char* className() const override { return "SituationUiLayer"; }
 

@@ -1,10 +1,24 @@
 #include "run/screens/UiManager.h"
 
 #include "common/core/GameData.h"
+#include "run/field/scene/GameDirector.h"
 #include "run/screens/ClearLayer.h"
 #include "run/screens/ResultLayer.h"
 #include "run/screens/SituationUiLayer.h"
 #include "run/screens/TopBar.h"
+
+void UiManager::bindToRun() {
+    GameDirector::getInstance()->setUiMaker([] { return std::make_unique<UiManager>(); });
+}
+
+UiManager* UiManager::ofRun() { return dynamic_cast<UiManager*>(GameDirector::getInstance()->getUiMng()); }
+
+UiManager::UiManager() {
+    RunEvents& events = GameDirector::getInstance()->getRunEvents();
+    listening.push_back(events.stageAdvanced.connect([this](int stage) { renewStageNum(stage); }));
+    listening.push_back(events.timeLeft.connect([this](float leftTime) { renewTimeLabel(leftTime); }));
+    listening.push_back(events.runEnded.connect([this](bool isClear) { gameOver(isClear); }));
+}
 
 void UiManager::gameReady() {
     generateTopBar();

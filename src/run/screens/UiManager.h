@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "engine/base/Connection.h"
 #include "run/field/scene/BaseManager.h"
 
 class SituationUiLayer;
@@ -6,12 +9,21 @@ class TopBar;
 
 // The in-game interface manager: builds the top bar (stage, ten-stage progress, clock) and the banner
 // layer when the run gets ready, passes the bar the stage and the time left, and when the run ends
-// slides the bar away and opens the result or the clear screen, which pays the run.
+// slides the bar away and opens the result or the clear screen, which pays the run. The field names
+// none of this: it announces the stage, the clock and the end (RunEvents), and the manager listens
+// from its creation, before anything else of the run does.
 class UiManager : public BaseManager {
 public:
     static constexpr int kSituationZOrder = 3;
     static constexpr int kResultZOrder = 5;
     static constexpr int kClearZOrder = 6;
+
+    // Makes the run's registry create a UiManager for every run (at launch, before the first run).
+    static void bindToRun();
+    // The run's interface manager, or null.
+    static UiManager* ofRun();
+
+    UiManager();
 
     void initManager() override {}
     void endManager() override {}
@@ -37,4 +49,5 @@ private:
     SituationUiLayer* situationUiLayer = nullptr;
     TopBar* topBar = nullptr;
     bool isGameOver = false;
+    std::vector<eng::Connection> listening;
 };

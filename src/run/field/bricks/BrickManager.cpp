@@ -23,11 +23,8 @@
 #include "common/core/BodyMasks.h"
 #include "common/core/GameData.h"
 #include "run/field/scene/GameDirector.h"
-#include "run/field/weapons/WeaponManager.h"
 #include "run/field/weapons/effects/EffectManager.h"
-#include "common/tutorial/TutoManager.h"
-#include "run/screens/SituationUiLayer.h"
-#include "run/screens/UiManager.h"
+#include "common/tutorial/RunGuide.h"
 #include "content/userdata/UserDataDirector.h"
 
 namespace {
@@ -40,8 +37,6 @@ constexpr float kFinalBossRise = 430;
 constexpr float kMaxSlideTime = 1.0f;
 constexpr float kContactOffShare = 0.2f;    // of the slide, before the bricks take hits
 constexpr float kZoomShare = 0.65f;         // of the slide, the zoom burst
-constexpr int kTutoKnifeStage = 2;          // the guided run hands the player a knife here
-constexpr int kTutoKnifeType = 11;
 
 void writePlace(eng::StateDump::Writer& writer, const Brick& brick) {
     writer.Key("type");
@@ -112,7 +107,7 @@ void BrickManager::spawnRandomBricks(bool stay) {
     std::vector<BrickSpawnInfo> layout = BrickPatternUtil::getNormalPattern(
         eng::Random::shared().intRange(0, BrickPatternUtil::kNormalPatternCnt - 1));
     // The guided first run opens with three easy stages of its own.
-    if (TutoManager::getInstance()->getNowFirstGame()) {
+    if (RunGuide::shared()->getNowFirstGame()) {
         if (nowStage == 1) {
             layout = BrickPatternUtil::getTutoStage_1();
         } else if (nowStage == 2) {
@@ -196,6 +191,7 @@ void BrickManager::updateBrickDie() {
         isBrickDie = true;
         brick->die();
         brick->setIsIgnore(true);
+        GameDirector::getInstance()->getRunEvents().brickDied.emit(*brick);
         brickVec.erase(brickVec.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
@@ -223,9 +219,7 @@ void BrickManager::nextStage() {
     GameDirector* director = GameDirector::getInstance();
     if (GameBackGroundManager* bg = director->getGameBackGroundMng()) bg->nextStage();
     if (EffectManager* effects = director->getEffectMng()) effects->zoomEffect(slide * kZoomShare);
-    if (StageRules::isBossStage(nowStage)) {
-        if (SituationUiLayer* banners = situationLayer()) banners->showBossStage();
-    }
+    if (StageRules::isBossStage(nowStage)) director->getRunEvents().bossStage.emit(nowStage);
     stageTime = 0;
 }
 
@@ -234,27 +228,17 @@ void BrickManager::nextStage() {
 void BrickManager::recordClearedStage() {
     const PlayerDataManager* player = UserDataDirector::getInstance()->getPlayerDataManager();
     if (!player || player->maxStage.getData() >= nowStage) return;
-    if (SituationUiLayer* banners = situationLayer()) {
-        if (StageRules::isBossStage(nowStage)) banners->showNewSavePoint(nowStage);
-        banners->showNewRecord();
-    }
+    RunEvents& events = GameDirector::getInstance()->getRunEvents();
+    if (StageRules::isBossStage(nowStage)) events.newSavePoint.emit(nowStage);
+    events.newRecord.emit(nowStage);
     GameData::getInstance()->newRecordCnt += 1;
-}
-
-SituationUiLayer* BrickManager::situationLayer() const {
-    UiManager* ui = GameDirector::getInstance()->getUiMng();
-    return ui ? ui->getSituationUiLayer() : nullptr;
 }
 
 void BrickManager::stageUp() {
     GameData* data = GameData::getInstance();
     data->stageNum += 1;
     nowStage = data->stageNum;
-    GameDirector* director = GameDirector::getInstance();
-    if (UiManager* ui = director->getUiMng()) ui->renewStageNum(nowStage);
-    if (TutoManager::getInstance()->getNowFirstGame() && nowStage == kTutoKnifeStage) {
-        if (WeaponManager* weapons = director->getWeaponMng()) weapons->addTutoWeapon(kTutoKnifeType);
-    }
+    GameDirector::getInstance()->getRunEvents().stageAdvanced.emit(nowStage);
 }
 
 // The bricks in play take their places; weapons pass through them for the first fifth of the way.

@@ -5,13 +5,12 @@
 #include "run/field/bricks/Brick.h"
 #include "run/field/scene/BaseManager.h"
 
-class SituationUiLayer;
-
 // The run's bricks: the wave of the current stage in play and a faint, smaller preview of the next
 // wave above it. When the last brick of the wave dies the stage is cleared: the preview slides into
 // play over the time the stage took (at most 1 s), a new preview appears and the stage number goes
 // up. Every tenth stage is a boss (never the first stage of a run); the final stage is the final
-// boss alone, and clearing the wave in play while it is spawned clears the run.
+// boss alone, and clearing the wave in play while it is spawned clears the run. What happens to the
+// stage count is announced (RunEvents): the banners, the top bar and the guidance listen.
 class BrickManager : public BaseManager {
 public:
     static constexpr float kPreviewScale = 0.8f;
@@ -47,7 +46,6 @@ private:
     bool checkNextLevel() const;
     void nextStage();
     void recordClearedStage();
-    SituationUiLayer* situationLayer() const;   // the banners, or null without an interface
     void stageUp();
     void moveFrontBricks(float duration);
     void addBrick(Brick* brick, bool stay);

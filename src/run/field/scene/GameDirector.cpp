@@ -7,7 +7,6 @@
 #include "run/field/weapons/effects/AttackManager.h"
 #include "run/field/weapons/effects/DropManager.h"
 #include "run/field/weapons/effects/EffectManager.h"
-#include "run/screens/UiManager.h"
 
 GameDirector::GameDirector() = default;
 GameDirector::~GameDirector() = default;
@@ -16,7 +15,7 @@ void GameDirector::setGameBackGroundMng(GameBackGroundManager* mng) { gameBackGr
 void GameDirector::setPlayerMng(PlayerManager* mng) { playerMng.reset(mng); }
 void GameDirector::setWeaponMng(WeaponManager* mng) { weaponMng.reset(mng); }
 void GameDirector::setBrickMng(BrickManager* mng) { brickMng.reset(mng); }
-void GameDirector::setUiMng(UiManager* mng) { uiMng.reset(mng); }
+void GameDirector::setUiMng(BaseManager* mng) { uiMng.reset(mng); }
 void GameDirector::setEffectMng(EffectManager* mng) { effectMng.reset(mng); }
 void GameDirector::setAttackMng(AttackManager* mng) { attackMng.reset(mng); }
 void GameDirector::setDropMng(DropManager* mng) { dropMng.reset(mng); }
@@ -27,7 +26,7 @@ void GameDirector::createManagers() {
     if (!playerMng) playerMng = std::make_unique<PlayerManager>();
     if (!weaponMng) weaponMng = std::make_unique<WeaponManager>();
     if (!brickMng) brickMng = std::make_unique<BrickManager>();
-    if (!uiMng) uiMng = std::make_unique<UiManager>();
+    if (!uiMng && uiMaker) uiMng = uiMaker();
     if (!effectMng) effectMng = std::make_unique<EffectManager>();
     if (!attackMng) attackMng = std::make_unique<AttackManager>();
     if (!dropMng) dropMng = std::make_unique<DropManager>();

@@ -20,7 +20,7 @@
 #include "common/platform/SoundManager.h"
 #include "common/platform/StaticUtils.h"
 #include "common/platform/host/AnalyticsCommunicator.h"
-#include "common/tutorial/TutoManager.h"
+#include "common/tutorial/RunGuide.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ GameScene::GameScene() : visibleSize(eng::Director::shared().visibleSize()) {}
 
 GameScene::~GameScene() {
     if (runningScene == this) runningScene = nullptr;
-    TutoManager::getInstance()->leaveRun(this);
+    RunGuide::shared()->leaveRun(this);
 }
 
 bool GameScene::init() {
@@ -140,9 +140,9 @@ void GameScene::generateUiLayer() {
 }
 
 // A guided first run starts with the bar fixed and no arrows; the guidance unblocks them.
-void GameScene::firstGameTuto() { TutoManager::getInstance()->firstGameTuto(*this); }
+void GameScene::firstGameTuto() { RunGuide::shared()->firstGameTuto(*this); }
 
-void GameScene::updateTuto(float dt) { TutoManager::getInstance()->updateTuto(*this, dt); }
+void GameScene::updateTuto(float dt) { RunGuide::shared()->updateTuto(*this, dt); }
 
 void GameScene::setArrowBlock(bool block) {
     if (PlayerManager* player = GameDirector::getInstance()->getPlayerMng()) player->setArrowBlock(block);
@@ -155,6 +155,8 @@ void GameScene::setControlBlock(bool block) {
 void GameScene::addTutoWeapon(int type) {
     if (WeaponManager* weapons = GameDirector::getInstance()->getWeaponMng()) weapons->addTutoWeapon(type);
 }
+
+eng::Signal<int>& GameScene::stageAdvanced() { return GameDirector::getInstance()->getRunEvents().stageAdvanced; }
 
 bool GameScene::isLastWeaponSticked() const {
     const WeaponManager* weapons = GameDirector::getInstance()->getWeaponMng();

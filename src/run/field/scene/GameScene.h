@@ -52,6 +52,7 @@ public:
     void addTutoWeapon(int type) override;
     bool isLastWeaponSticked() const override;
     bool isWeaponFalling(int type) const override;
+    eng::Signal<int>& stageAdvanced() override;
     float getLeftTime() const { return leftTime; }
     Phase getPhase() const { return phase; }
     GameLayer* getGameLayer() const { return gameLayer; }

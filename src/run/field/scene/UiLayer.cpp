@@ -2,8 +2,8 @@
 
 #include <new>
 
+#include "run/field/scene/BaseManager.h"
 #include "run/field/scene/GameDirector.h"
-#include "run/screens/UiManager.h"
 
 UiLayer* UiLayer::create() {
     auto* layer = new (std::nothrow) UiLayer();
@@ -27,9 +27,9 @@ void UiLayer::gameReady() { uiMng->gameReady(); }
 
 void UiLayer::gameStart() { uiMng->gameStart(); }
 
-void UiLayer::gameOver(bool isClear) { uiMng->gameOver(isClear); }
+void UiLayer::gameOver(bool isClear) { director->getRunEvents().runEnded.emit(isClear); }
 
-void UiLayer::update(float, float leftTime) { uiMng->renewTimeLabel(leftTime); }
+void UiLayer::update(float, float leftTime) { director->getRunEvents().timeLeft.emit(leftTime); }
 
 bool UiLayer::onTouchBegan(eng::Touch&) { return true; }
 

@@ -2,10 +2,11 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Node.h"
 
+class BaseManager;
 class GameDirector;
-class UiManager;
 
-// The interface above the field: the target of the interface manager, which it drives.
+// The interface above the field: the target of the interface manager, which it drives through the
+// manager's phases; the clock and the run's end it announces (RunEvents), for the interface to show.
 class UiLayer : public eng::Node {
 public:
     static UiLayer* create();
@@ -27,5 +28,5 @@ protected:
 
 private:
     GameDirector* director = nullptr;
-    UiManager* uiMng = nullptr;
+    BaseManager* uiMng = nullptr;
 };

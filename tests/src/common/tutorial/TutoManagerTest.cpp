@@ -28,8 +28,10 @@ public:
     void addTutoWeapon(int type) override { added.push_back(type); }
     bool isLastWeaponSticked() const override { return lastSticked; }
     bool isWeaponFalling(int type) const override { return type == 11 && knifeFalling; }
+    eng::Signal<int>& stageAdvanced() override { return stageUps; }
 
     eng::Node* node;
+    eng::Signal<int> stageUps;
     bool arrowBlock = false, controlBlock = false, isTuto = false, isStop = false;
     bool lastSticked = false, knifeFalling = false;
     std::vector<int> added;
@@ -240,3 +242,21 @@ TEST_F(TutoManagerTest, APlayerPastStageFourOrADoneFlagGetsNoGuidedRun) {
 }
 
 }  // namespace
+
+// The first knife comes as the guided run's stage goes up to 2, from the run's announcement; an
+// unguided run, another stage, or a run the guidance has left gets none.
+TEST_F(TutoManagerTest, TheStepToStage2OfTheGuidedRunHandsOutTheFirstKnife) {
+    startRun();
+    for (int stage : {3, 4, 2}) run->stageUps.emit(stage);
+    EXPECT_EQ(run->added, std::vector<int>{11});
+
+    tuto().leaveRun(run.get());
+    run->stageUps.emit(2);
+    EXPECT_EQ(run->added, std::vector<int>{11});
+    EXPECT_EQ(run->stageUps.slotCount(), 0u);
+
+    tuto().setIsFirstGame(true);    // a player who had the guided run
+    startRun();
+    run->stageUps.emit(2);
+    EXPECT_TRUE(run->added.empty());
+}

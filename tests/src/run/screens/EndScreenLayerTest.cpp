@@ -76,7 +76,7 @@ TEST_F(EndScreenLayerTest, ASecondEndOpensNoSecondScreenAndPaysNothingMore) {
     const int opened = EndScreenReport::shared().screensOpened;
     const long long knivesBefore = player()->knifeFragCnt.getData();
     run->gameOver();
-    UiManager* ui = GameDirector::getInstance()->getUiMng();
+    UiManager* ui = UiManager::ofRun();
     ui->gameOver(false);
     ui->gameOver(true);
     run->gameClear();
@@ -158,7 +158,7 @@ TEST_F(EndScreenLayerTest, ResumeRestoresThePhysicsThePauseFound) {
         auto* scene = dynamic_cast<eng::PhysicsScene*>(run->getScene());
         ASSERT_NE(scene, nullptr);
         run->setIsStop(lesson);
-        TopBar* bar = GameDirector::getInstance()->getUiMng()->getTopBar();
+        TopBar* bar = UiManager::ofRun()->getTopBar();
         bar->onPauseBtn();
         EXPECT_TRUE(eng::Director::shared().isPaused());
         EXPECT_FALSE(scene->world()->isAutoStep());
@@ -177,7 +177,7 @@ TEST_F(EndScreenLayerTest, ThePauseScreensButtonsSoundAfterABurstOfEffects) {
     GameScene* run = startRun(3);
     eng::Audio::shared().useRecorder();
     for (int i = 0; i < 4; ++i) SoundManager::effectSound(UiStyle::clickSound);
-    GameDirector::getInstance()->getUiMng()->getTopBar()->onPauseBtn();
+    UiManager::ofRun()->getTopBar()->onPauseBtn();
     PauseLayer* pause = under<PauseLayer>(run->getUiLayer()).front();
     frames(7);
     const size_t before = eng::Audio::shared().recording()->size();

@@ -10,6 +10,7 @@
 #include "common/core/GameData.h"
 #include "src/run/field/weapons/RunFieldFixture.h"
 #include "common/tutorial/TutoManager.h"
+#include "content/userdata/UserDataDirector.h"
 
 namespace {
 
@@ -80,6 +81,45 @@ TEST_F(BrickManagerTest, TheStageAdvancesOnlyWhenTheLastBrickOfTheWaveDies) {
 
     bricks->update(1 / 60.0f);
     EXPECT_EQ(stageNum(), 4);
+}
+
+// What a cleared stage announces, in order: each death, then the new save point and the record for
+// the stage just cleared (past the player's best only), the new stage, and a boss stage.
+TEST_F(BrickManagerTest, AClearedStageAnnouncesItsDeathsRecordsNewStageAndBossInOrder) {
+    struct Case {
+        int stage, best;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {10, 0, {"savePoint 10", "record 10", "stage 11"}},
+        {19, 0, {"record 19", "stage 20", "boss 20"}},
+        {10, 10, {"stage 11"}},
+        {29, 40, {"stage 30", "boss 30"}},
+    };
+    RunEvents& events = GameDirector::getInstance()->getRunEvents();
+    for (const Case& c : cases) {
+        UserDataDirector::getInstance()->getPlayerDataManager()->setMaxStage(c.best, false);
+        start(c.stage);
+        std::vector<std::string> heard;
+        size_t deaths = 0;
+        auto note = [&](const char* what) { return [&heard, what](int n) { heard.push_back(what + (" " + std::to_string(n))); }; };
+        eng::Connection died = events.brickDied.connect([&](Brick& brick) {
+            EXPECT_TRUE(heard.empty()) << "deaths come first";
+            EXPECT_TRUE(brick.getIsIgnore());
+            ++deaths;
+        });
+        eng::Connection savePoint = events.newSavePoint.connect(note("savePoint"));
+        eng::Connection record = events.newRecord.connect(note("record"));
+        eng::Connection stage = events.stageAdvanced.connect(note("stage"));
+        eng::Connection boss = events.bossStage.connect(note("boss"));
+        const size_t wave = bricks->getNowBrickVec().size();
+        clearWave();
+        EXPECT_EQ(heard, c.heard) << c.stage << " best " << c.best;
+        EXPECT_EQ(deaths, wave);
+        EXPECT_EQ(GameData::getInstance()->newRecordCnt, c.stage > c.best ? 1 : 0);
+        for (Brick* brick : bricks->getBrickVec()) brick->removeFromParent();
+    }
+    UserDataDirector::getInstance()->getPlayerDataManager()->setMaxStage(0, false);
 }
 
 TEST_F(BrickManagerTest, AWaveDyingInOneFrameAdvancesTheStageOnce) {
@@ -189,7 +229,7 @@ TEST_F(BrickManagerTest, ClearingStage5000WithTheFinalBossWaitingClearsTheRun) {
     EXPECT_TRUE(bricks->getIsClear());
 }
 
-TEST_F(BrickManagerTest, TheGuidedFirstRunOpensWithItsOwnStagesAndHandsOverAKnife) {
+TEST_F(BrickManagerTest, TheGuidedFirstRunOpensWithItsOwnStages) {
     TutoManager::getInstance()->setNowFirstGame(true);
     start(1);
     const size_t tutoStage1 = BrickPatternUtil::getTutoStage_1().size();
@@ -197,10 +237,8 @@ TEST_F(BrickManagerTest, TheGuidedFirstRunOpensWithItsOwnStagesAndHandsOverAKnif
     std::vector<Brick*> next = previews();
     ASSERT_EQ(next.size(), BrickPatternUtil::getTutoStage_2().size());
     EXPECT_DOUBLE_EQ(next[0]->getHp(), 5.0);
-    const size_t records = GameDirector::getInstance()->getWeaponMng()->getUserWeaponVec().size();
     clearWave();
     EXPECT_EQ(stageNum(), 2);
-    EXPECT_EQ(GameDirector::getInstance()->getWeaponMng()->getUserWeaponVec().size(), records + 1);
     for (Brick* brick : previews()) EXPECT_DOUBLE_EQ(brick->getHp(), 1.0);
 }
 

@@ -88,7 +88,7 @@ TEST_F(GameSceneTest, AClearWinsOverATimeOutInTheSameFrame) {
     // Ended once: the top bar slid away once, by one screen width.
     frames(90);
     EXPECT_EQ(run->getPhase(), GameScene::Phase::Cleared);
-    EXPECT_FLOAT_EQ(GameDirector::getInstance()->getUiMng()->getTopBar()->getPositionX(), -1242.0f);
+    EXPECT_FLOAT_EQ(UiManager::ofRun()->getTopBar()->getPositionX(), -1242.0f);
 }
 
 }  // namespace

@@ -56,9 +56,11 @@ protected:
         scene->addChild(field);
 
         GameDirector* director = GameDirector::getInstance();
+        director->setUiMaker(nullptr);      // the field alone: no interface manager above it
         director->createManagers();
         director->initManagers();
-        for (int i = 0; i < GameDirector::kSlotCnt; ++i) director->slot(i)->setTarget(field);
+        for (int i = 0; i < GameDirector::kSlotCnt; ++i)
+            if (BaseManager* mng = director->slot(i)) mng->setTarget(field);
         director->getEffectMng()->gameReady();
         director->getAttackMng()->gameReady();
         eng::Director::shared().runWithScene(scene);

@@ -1,0 +1,5 @@
+#include "common/tutorial/RunGuide.h"
+
+#include "common/tutorial/TutoManager.h"
+
+RunGuide* RunGuide::shared() { return TutoManager::getInstance(); }
