@@ -8,6 +8,9 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "common/tutorial/TutoManager.h"
+#include "content/tables/LevelDataUtil.h"
+#include "content/userdata/UserDataDirector.h"
 #include "run/field/bricks/Brick.h"
 #include "run/field/bricks/BrickManager.h"
 #include "run/field/player/Player.h"
@@ -21,8 +24,14 @@
 
 namespace {
 
+constexpr long kMaxMenuFrames = 60 * 60;    // the splash, the consent and the guidance's three steps
+constexpr long kPressGap = 30;              // frames between presses in the menu: each step's overlay comes
+// What each step of the guidance has the player press.
+constexpr const char* kUpgradeBtn = "texture/menuscene/listboard/bar/btn.png";
+constexpr const char* kMenuStart = "texture/menuscene/startbtn2.png";
+constexpr const char* kPopUpStart = "texture/menuscene/startbtn.png";
 constexpr float kFingerY = 300;             // below the bar, clear of every button of the run
-constexpr long kMaxFrames = 60 * 120;       // a run is 31 s and its end screen a few more
+constexpr long kMaxFrames = 60 * 240;       // a run is 31 s and its end screen a few more (a guided one longer)
 constexpr long kMaxEndFrames = 60 * 15;     // from the end to the saved pay and bonus
 constexpr float kCatchHorizon = 0.6f;       // seconds ahead the bar looks for a weapon to catch
 constexpr float kAimReach = 0.85f;          // of the bar's half width: how far off-centre a catch aims
@@ -39,7 +48,7 @@ eng::Automation::Status Pilot::beforeFrame(std::string& error) {
     eng::Director& director = eng::Director::shared();
     if (director.isTransitioning()) return Status::Running;
     GameScene* scene = GameScene::running();
-    if (!scene) return Status::Running;
+    if (!scene) return options_.guided ? inMenu(error) : Status::Running;
     switch (scene->getPhase()) {
         case GameScene::Phase::Ready: return Status::Running;
         case GameScene::Phase::Playing: steer(); return Status::Running;
@@ -117,6 +126,35 @@ void Pilot::steer() {
     if (dx == 0) return;
     fingerX_ += dx;
     touches.queueMoved({fingerX_, kFingerY});
+}
+
+eng::Automation::Status Pilot::inMenu(std::string& error) {
+    if (++menuFrames_ > kMaxMenuFrames) {
+        error = "lab: the guidance did not lead to a run within " + std::to_string(kMaxMenuFrames) + " frames";
+        return Status::Failed;
+    }
+    if (frames_ - lastPress_ < kPressGap) return Status::Running;
+    TutoManager* guide = TutoManager::getInstance();
+    // The start step leaves the upgrades usable: the only weapon a new player owns, the normal
+    // shuriken, takes what the first gift still pays for, as every policy would spend it.
+    WeaponData* shuriken = UserDataDirector::getInstance()->getWeaponDataMng()->getWeaponData(0);
+    const bool canUpgrade =
+        shuriken && UserDataDirector::getInstance()->getPlayerDataManager()->shurikenFragCnt.getData() >=
+                        LevelDataUtil::getWeaponUpgradeFragCnt(0, static_cast<int>(shuriken->level.getData()));
+    const char* wanted = guide->getNowPlayingBuyWeapon()                 ? kUpgradeBtn
+                         : guide->getNowSelectAndStart()                 ? kPopUpStart
+                         : guide->getNowPlayingGameStart() && canUpgrade ? kUpgradeBtn
+                         : guide->getNowPlayingGameStart()               ? kMenuStart
+                                                                         : nullptr;
+    if (!wanted) return Status::Running;     // the splash, the consent, an overlay coming in
+    eng::Node* button = eng::findPressable(eng::Director::shared().runningScene(), wanted);
+    if (!button) return Status::Running;
+    const eng::Rect box = button->getWorldBoundingBox();
+    eng::TouchDispatcher& touches = eng::Director::shared().touchDispatcher();
+    touches.queueBegan({box.midX(), box.midY()});
+    touches.queueEnded({box.midX(), box.midY()});
+    lastPress_ = frames_;
+    return Status::Running;
 }
 
 eng::Automation::Status Pilot::atEndScreen() {

@@ -8,13 +8,15 @@
 // by a simple rule each frame (under the weapon coming down that reaches the bar first, a knife falling
 // from its brick or any other, met off-centre so that it flies back at the lowest brick; else sweeping
 // under the lowest brick), at most a finger's speed. At the end screen it takes the bonus with the larger
-// multiple, then ends the program once the pay is saved. Only input goes into the game, so a replay of
-// the run plays the same frames.
+// multiple, then ends the program once the pay is saved. A guided first launch it plays from the menu:
+// it presses what each step of the guidance asks for (the upgrade, the start, the pop-up's start), then
+// the guided run. Only input goes into the game, so a replay of the run plays the same frames.
 class Pilot : public eng::Automation {
 public:
     struct Options {
         bool takeBonus = true;
         float fingerSpeed = 3000;       // design units a second
+        bool guided = false;            // the game starts at the menu with the guidance to play
     };
 
     explicit Pilot(Options options) : options_(options) {}
@@ -25,6 +27,7 @@ public:
 private:
     void steer();
     Status atEndScreen();
+    Status inMenu(std::string& error);
 
     Options options_;
     float time_ = 0;
@@ -34,4 +37,6 @@ private:
     float fingerX_ = 0;
     eng::Vec2 lastBonusAt_{-1, -1};
     bool bonusPressed_ = false;
+    long menuFrames_ = 0;           // frames in the menu before the run
+    long lastPress_ = -1000;        // frame of the last press in the menu
 };

@@ -81,7 +81,7 @@ bool playTurn(const Turn::Spec& spec, const std::string& balancePath, RunRecord&
 bool playPlayer(const Sweep::Options& o, const Job& job, const std::string& dir, std::ofstream& out, int progress,
                 std::string& error) {
     std::filesystem::create_directories(dir);
-    if (!Turn::skipGuidance(dir, error)) return false;
+    if (!o.withGuidance && !Turn::skipGuidance(dir, error)) return false;
     for (int run = 1; run <= o.runs; ++run) {
         Turn::Spec spec;
         spec.dataDir = dir;
@@ -92,6 +92,7 @@ bool playPlayer(const Sweep::Options& o, const Job& job, const std::string& dir,
         spec.balanceName = Sweep::balanceName(job.balance);
         spec.takeBonus = o.takeBonus;
         spec.startBest = o.startBest;
+        spec.guided = o.withGuidance && run == 1;
         const std::string name = safeName(std::string(Shopper::policyName(job.policy)) + "-" + spec.balanceName + "-p" +
                                           std::to_string(job.player) + "-r" + std::to_string(run));
         // A replay comes with the dump it must play back to.

@@ -24,6 +24,7 @@ public:
         bool takeBonus = true;
         bool progress = true;
         int startBest = 0;                         // players who have reached this stage before the lab
+        bool withGuidance = false;                 // the first run is the new player's guided first launch
 
     };
 

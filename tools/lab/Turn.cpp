@@ -19,6 +19,16 @@ bool Turn::skipGuidance(const std::string& dataDir, std::string& error) {
     return static_cast<bool>(out);
 }
 
+bool Turn::writeOfflineConfig(const std::string& path, std::string& error) {
+    // Port 9 (discard) has no listener on a developer's or a CI machine: connections are refused at once.
+    const std::string base = "http://127.0.0.1:9";
+    std::ofstream out(path);
+    out << "policy_url = " << base << "/v3/privacyPolicy/\npolicy_url_dev = " << base
+        << "/v3/privacyPolicy/\nlog_server_url = " << base << "\nhost_country_code = US\n";
+    if (!out) error = "cannot write " + path;
+    return static_cast<bool>(out);
+}
+
 bool Turn::play(const Spec& spec, RunRecord& r, std::string& error) {
     eng::FileUtils::shared().setWritablePath(spec.dataDir);
     UserDataDirector* data = UserDataDirector::getInstance();
@@ -34,7 +44,8 @@ bool Turn::play(const Spec& spec, RunRecord& r, std::string& error) {
     r.balance = spec.balanceName;
     r.seed = spec.seed;
 
-    Shopper::Visit visit = Shopper(spec.policy).visitMenu();
+    // A guided launch buys what the guidance has the player buy; later visits follow the policy.
+    Shopper::Visit visit = spec.guided ? Shopper::Visit{} : Shopper(spec.policy).visitMenu();
     // Everything the menu changed is on disk before the game starts, so the replay begins from it.
     eng::SettingsStore::shared().flush();
     r.unlocked = visit.unlocked;
@@ -42,10 +53,18 @@ bool Turn::play(const Spec& spec, RunRecord& r, std::string& error) {
     r.price[0] = Shopper::cheapestUpgrade(Shopper::kShuriken);
     r.price[1] = Shopper::cheapestUpgrade(Shopper::kKnife);
     r.startStage = Shopper::startStage(player->maxStage.getData());
+    const long long heldAtStart[3] = {player->shurikenFragCnt.getData(), player->knifeFragCnt.getData(),
+                                      player->gemCnt.getData()};
 
     const std::string seed = std::to_string(spec.seed), stage = std::to_string(r.startStage);
-    std::vector<const char*> argv = {"skirmora-lab", "--headless", "--data-dir", spec.dataDir.c_str(),
-                                     "--seed", seed.c_str(), "--run", stage.c_str()};
+    const std::string config = spec.dataDir + "/offline.conf";
+    std::vector<const char*> argv = {"skirmora-lab", "--headless", "--data-dir", spec.dataDir.c_str(), "--seed", seed.c_str()};
+    if (spec.guided) {
+        if (!writeOfflineConfig(config, error)) return false;
+        for (const char* arg : {"--config", config.c_str()}) argv.push_back(arg);
+    } else {
+        for (const char* arg : {"--run", stage.c_str()}) argv.push_back(arg);
+    }
     if (!spec.replayPath.empty()) {
         argv.push_back("--record");
         argv.push_back(spec.replayPath.c_str());
@@ -57,6 +76,7 @@ bool Turn::play(const Spec& spec, RunRecord& r, std::string& error) {
     AppDelegate app;
     Pilot::Options pilot;
     pilot.takeBonus = spec.takeBonus;
+    pilot.guided = spec.guided;
     const int status = eng::Application::shared().run(static_cast<int>(argv.size()), argv.data(),
                                                        AppDelegate::appInfo(), app, std::make_unique<Pilot>(pilot));
     if (status != 0) {
@@ -66,6 +86,7 @@ bool Turn::play(const Spec& spec, RunRecord& r, std::string& error) {
     // The managers' memory is the truth after the run, as the game saved it.
     const EndScreenReport& end = EndScreenReport::shared();
     player = data->getPlayerDataManager();
+    r.startStage = end.startStage;
     r.stage = end.stage;
     r.records = end.newRecordCnt;
     r.best = static_cast<int>(player->maxStage.getData());
@@ -76,6 +97,8 @@ bool Turn::play(const Spec& spec, RunRecord& r, std::string& error) {
     r.held[0] = player->shurikenFragCnt.getData();
     r.held[1] = player->knifeFragCnt.getData();
     r.held[2] = player->gemCnt.getData();
+    // What the game's own menu spent (a guided launch's purchases) on top of the lab's visit.
+    for (int c = 0; c < 3; ++c) r.spent[c] += heldAtStart[c] + r.earned[c] - r.held[c];
     EtcDataManager* etc = data->getEtcDataManager();
     r.arrowLevel = static_cast<int>(etc->arrowUpgrade.getData());
     r.passives = static_cast<int>(etc->threeArrowPassive.getData() + etc->tallBarPassive.getData() +

@@ -20,10 +20,14 @@ public:
         std::string dumpPath;           // "" : no end dump
         bool takeBonus = true;
         int startBest = 0;              // before the first run: the best stage the player has already reached
+        bool guided = false;            // a new player's first launch: the menu's guidance and the guided run
     };
 
     // The record of the run; false with the reason when it could not be played.
     static bool play(const Spec& spec, RunRecord& record, std::string& error);
     // A new player's settings: the first-run guidance taken as done.
     static bool skipGuidance(const std::string& dataDir, std::string& error);
+    // The services' addresses for a guided launch: a closed port on this machine, so the consent and
+    // the cross-promotion fail at once instead of reaching out (and the run stays the seed's alone).
+    static bool writeOfflineConfig(const std::string& path, std::string& error);
 };

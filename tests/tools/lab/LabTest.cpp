@@ -78,6 +78,30 @@ TEST(Lab, EveryRunReplaysToTheSameEndDumpAndPay) {
     EXPECT_GT(records.back().held[0] + records.back().spent[0], 0);
 }
 
+// With the guidance, a new player's first launch is played from the menu: the three steps of the menu's
+// guidance (the gift spent on the normal shuriken), the guided run to its end; the launch replays to
+// the same end, and the next run starts past the guidance.
+TEST(Lab, WithTheGuidanceTheFirstLaunchIsTheGuidedOne) {
+    TempDir dir;
+    const GameRun sweep = lab({"--players", "1", "--runs", "2", "--with-guidance", "--replays", dir.file("replays"),
+                               "--csv", dir.file("runs.csv")},
+                              dir);
+    ASSERT_EQ(sweep.status, 0) << sweep.err;
+    const std::vector<RunRecord> records = readRecords(dir.file("runs.csv"));
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_GT(records[0].spent[0], 0) << "the guidance's upgrades are the first run's spending";
+    EXPECT_GT(records[0].levels[0], 1);
+    const std::string replay = dir.file("replays/best-value-as_written-p0-r1.txt");
+    TempDir logs;
+    const GameRun back = runGameBinary({"--headless", "--replay", replay, "--dump", logs.file("end.json")}, logs);
+    ASSERT_EQ(back.status, 0) << back.err;
+    const rapidjson::Document played = parse(replay + ".dump.json"), again = parse(logs.file("end.json"));
+    EXPECT_TRUE(played == again);
+    for (const char* done : {"isPlayingBuyWeapon", "isPlayingGameStart", "isStageSelectAndStart", "isFirstGame"})
+        EXPECT_TRUE(again["state"]["tutorial"][done].GetBool()) << done;
+    EXPECT_EQ(records[1].startStage, 1);
+}
+
 // The CSV follows from the seed alone, not from how the players are spread over workers or machines;
 // the shards' CSVs together are the whole sweep and make one report.
 TEST(Lab, TheSeedAloneMakesTheCsvAndShardsMergeIntoOneReport) {
