@@ -90,12 +90,19 @@ std::string chart(const std::string& title, const std::string& yLabel, bool logY
             for (double m : {1.0, 2.0, 5.0})
                 if (t * m <= top * 1.0001 && (m == 1.0 || top <= 1000)) ticks.push_back(t * m);
     } else {
-        for (int i = 0; i <= 4; ++i) ticks.push_back(bottom + (top - bottom) * i / 4);
+        // Round steps (1, 2 or 5 times a power of ten), at most eight of them.
+        const double base = std::pow(10, std::floor(std::log10(std::max(top - bottom, 1e-9))) - 1);
+        double step = base;
+        for (double m : {1.0, 2.0, 5.0, 10.0, 20.0, 50.0, 100.0}) {
+            step = base * m;
+            if ((top - bottom) / step <= 8) break;
+        }
+        for (double t = bottom; t <= top + 1e-9; t += step) ticks.push_back(t);
     }
     for (double t : ticks) {
         s << "<line x1=\"" << kLeft << "\" x2=\"" << kLeft + plotW << "\" y1=\"" << fixed(Y(t)) << "\" y2=\"" << fixed(Y(t))
           << "\" stroke=\"#ddd\"/><text x=\"" << kLeft - 6 << "\" y=\"" << fixed(Y(t) + 4) << "\" text-anchor=\"end\">"
-          << fixed(t, t < 10 && !logY ? 1 : 0) << "</text>\n";
+          << fixed(t, t == std::floor(t) ? 0 : 1) << "</text>\n";
     }
     const int step = std::max(1, runs / 10);
     for (int run = 1; run <= runs; run += step)
@@ -213,6 +220,11 @@ bool Report::write(const std::string& path, const std::vector<RunRecord>& record
     for (size_t i = 0; i < all.size(); ++i)
         best.push_back(band(all[i], all[i].name, colour(i), [](const RunRecord& r) { return r.best; }, true));
     html << "<h2 id=\"best\">Best stage</h2>\n" << chart("Best stage after each run", "best stage", true, runs, best);
+    // What a run achieves from its save point: the measure of the bar's play and the weapons' strength.
+    std::vector<Line> cleared;
+    for (size_t i = 0; i < all.size(); ++i)
+        cleared.push_back(band(all[i], all[i].name, colour(i), [](const RunRecord& r) { return r.stage - r.startStage; }, true));
+    html << chart("Stages cleared in each run (from its save point)", "stages", false, runs, cleared);
 
     html << "<h2 id=\"income\">Income against prices</h2>\n<p>Solid: fragments a run earns (reward and bonus). Dashed: the cheapest "
             "weapon upgrade on sale when the run starts, after the menu's purchases.</p>\n";
