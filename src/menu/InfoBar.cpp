@@ -18,12 +18,10 @@
 #include "common/platform/StaticUtils.h"
 #include "common/platform/host/AnalyticsCommunicator.h"
 #include "common/tutorial/MenuGuide.h"
-#include "menu/ListBoard.h"
-#include "menu/MenuSceneManager.h"
 #include "common/style/UiStyle.h"
 #include "common/widgets/ScrollMenu.h"
 #include "common/widgets/SortIconLabel.h"
-#include "content/userdata/DataTransaction.h"
+#include "content/userdata/Wallet.h"
 #include "content/userdata/UserDataDirector.h"
 
 namespace {
@@ -203,13 +201,12 @@ void InfoBar::onUpgradeBtn() {
 }
 
 bool InfoBar::pay() {
-    DataTransaction transaction;
-    costPayment();
-    upgrade();
-    if (transaction.commit()) return true;
+    WalletNews news;
+    news.listCategory = categoryType;
+    if (Wallet::getInstance()->commit("the upgrade", {[this] { costPayment(); }, [this] { upgrade(); }}, news))
+        return true;
     renewAll();
-    renewMenuAfterPayment();
-    showRefusal("NOT SAVED", UiStyle::gemRed, 38);
+    showRefusal(Wallet::kNotSaved, UiStyle::gemRed, 38);
     return false;
 }
 
@@ -244,14 +241,6 @@ void InfoBar::renewAfterPayment() {
     renewUpgradeBtn();
     renewPowerAndCntLabel();
     renewPriceIconLabel();
-    renewMenuAfterPayment();
-}
-
-void InfoBar::renewMenuAfterPayment() {
-    MenuSceneManager* manager = MenuSceneManager::getInstance();
-    if (manager->listBoard) manager->listBoard->renewListsUpgradeBtn(categoryType);
-    manager->renewShowMoney();
-    manager->renewPlayerPower();
 }
 
 void InfoBar::showRefusal(const char* text, eng::Color3B tint, float rise) {

@@ -18,8 +18,9 @@ class WeaponData;
 // fragments of its kind. A weapon bar is locked (the unlock stage shown), new (a blinking "NEW
 // WEAPON!" until tapped) or normal. The etc items derive from it (UpgradeArrowBar, BuffInfoBar).
 //
-// A payment changes the player's memory, then saves price and goods in one transaction
-// (DataTransaction); if the save fails, memory and the bar return to what they were.
+// A payment is one wallet operation, price and goods stored together; if the save fails, memory and
+// the bar return to what they were. The list's other buttons, the money and the power display hear of
+// a stored payment from the wallet.
 class InfoBar : public eng::Node {
 public:
     static constexpr float kMaxTouchY = 1400;   // above it a bar lies under the board's top strip
@@ -59,8 +60,8 @@ public:
     virtual int getElementType() const { return elementType; }
     virtual void setElementType(int value) { elementType = value; }
 
-    // Everything a saved payment changes on screen: this bar (with its little bump), its list's
-    // buttons, the money and the power display.
+    // What a saved payment changes on this bar, with its little bump (the rest of the menu listens to
+    // the wallet).
     virtual void renewAfterPayment();
 
     bool getIsLocked() const { return isLocked; }
@@ -86,9 +87,8 @@ protected:
 
     long long level() const;                // a missing record reads as level 0
     // Runs one payment: the price and the goods in memory, then one save of both. False when the
-    // save failed (memory is back as it was and the displays show it).
+    // save failed (memory is back as it was and the bar shows it).
     bool pay();
-    void renewMenuAfterPayment();   // the list's buttons, the money and the power display
     void showRefusal(const char* text, eng::Color3B tint, float rise);
     void sendAnalytics(const std::string& category, const std::string& label);
 

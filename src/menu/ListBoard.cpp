@@ -14,6 +14,7 @@
 #include "menu/ResetWeaponUpgradePopUp.h"
 #include "menu/ShurikenList.h"
 #include "common/style/UiStyle.h"
+#include "content/userdata/Wallet.h"
 
 namespace {
 
@@ -140,6 +141,16 @@ void ListBoard::renewChangeSelectListType() {
 void ListBoard::renewTypeBtns() {
     for (int i = 0; i < static_cast<int>(typeBtns.size()); ++i)
         typeBtns[i]->setNormalImage(listPicture(i == selectListType ? "typebtn_s.png" : "typebtn.png"));
+}
+
+// Currencies bought in the store leave the lists alone: they lie under the store, which renews them
+// when it closes.
+void ListBoard::onEnter() {
+    eng::Node::onEnter();
+    listen(Wallet::getInstance()->changed, [this](const WalletNews& news) {
+        if (news.everyWeapon) renewLists();
+        else if (news.listCategory >= 0) renewListsUpgradeBtn(news.listCategory);
+    });
 }
 
 void ListBoard::renewLists() {

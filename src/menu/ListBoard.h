@@ -11,7 +11,8 @@ class Sprite;
 class BaseList;
 
 // The centre of the menu: three tabbed lists (shurikens, knives, etc items) of bars where fragments
-// and gems are spent, with the reset button on the tab strip.
+// and gems are spent, with the reset button on the tab strip. While shown, the board follows the
+// wallet: a reset renews every bar, a payment for a list's goods that list's upgrade buttons.
 class ListBoard : public eng::Node {
 public:
     static constexpr int kListCnt = 3;
@@ -20,6 +21,7 @@ public:
 
     bool init() override;
     void update(float dt) override; // the tabs' new icons follow the lists' new bars
+    void onEnter() override;
 
     void generateBg();
     void generateListTypeBtn();

@@ -7,17 +7,13 @@ class ShowMoneyUi;
 class ShowPlayerPower;
 class StoreLayer;
 
-// The menu's displays, reachable from the lists, the store and the reset so that each refreshes what
-// its payment changed. Filled by every menu build; a menu or store that goes away clears its own
-// pointers (clearMenu, clearStoreLayer), so nothing here ever points at a released node.
+// The current menu and its displays, and whether the store is open. Filled by every menu build; a
+// menu or store that goes away clears its own pointers (clearMenu, clearStoreLayer), so nothing here
+// ever points at a released node. Screens read it for the menu to put their questions on and for the
+// store's state; none refreshes another through it (the displays listen to the Wallet).
 class MenuSceneManager : public SingleTon<MenuSceneManager> {
 public:
     void init();                    // every field null / false
-
-    void renewShowMoney();          // the money display re-reads the currencies
-    void renewList();               // every bar of the list board
-    void renewPlayerPower();        // the invested-fragment totals
-    void renewStoreLayerList();     // the open store builds its offers again
 
     void clearMenu(MenuScene* scene);           // that menu is going: forget it and all it holds
     void clearStoreLayer(StoreLayer* store);    // that store is going

@@ -9,13 +9,12 @@
 #include "common/platform/SoundManager.h"
 #include "common/platform/StaticUtils.h"
 #include "common/platform/host/AnalyticsCommunicator.h"
-#include "menu/MenuSceneManager.h"
 #include "menu/WhiteFlash.h"
 #include "common/style/UiStyle.h"
 #include "common/widgets/SortIconLabel.h"
 #include "common/widgets/YesNoConfirmUi.h"
 #include "content/userdata/UserDataDirector.h"
-#include "content/userdata/DataTransaction.h"
+#include "content/userdata/Wallet.h"
 
 namespace {
 
@@ -210,25 +209,29 @@ void ResetWeaponUpgradeBoard::reset(bool premium) {
         return;
     }
     PlayerDataManager& player = *data().getPlayerDataManager();
-    DataTransaction payment;
-    if (premium) {
-        player.sumShurikenFragCnt(shurikenTotal, false);
-        player.sumKnifeFragCnt(knifeTotal, false);
-        player.sumGemFragCnt(-kPremiumPrice, false);
-    } else {
-        player.sumShurikenFragCnt(shurikenRefund, false);
-        player.sumKnifeFragCnt(knifeRefund, false);
-    }
-    for (WeaponData* record : data().getWeaponDataMng()->getDataVec()) record->setLevel(0);
-    if (!payment.commit()) {
-        eng::Label* notice = StaticUtils::showMessage("NOT SAVED", this, {0, -330}, {0, 30}, 50, 100);
+    WalletNews news;
+    news.everyWeapon = true;
+    const bool saved = Wallet::getInstance()->commit(
+        premium ? "the premium reset" : "the reset",
+        {[&] {
+             if (premium) {
+                 player.sumShurikenFragCnt(shurikenTotal, false);
+                 player.sumKnifeFragCnt(knifeTotal, false);
+                 player.sumGemFragCnt(-kPremiumPrice, false);
+             } else {
+                 player.sumShurikenFragCnt(shurikenRefund, false);
+                 player.sumKnifeFragCnt(knifeRefund, false);
+             }
+         },
+         [&] {
+             for (WeaponData* record : data().getWeaponDataMng()->getDataVec()) record->setLevel(0);
+         }},
+        news);
+    if (!saved) {
+        eng::Label* notice = StaticUtils::showMessage(Wallet::kNotSaved, this, {0, -330}, {0, 30}, 50, 100);
         if (notice) notice->setColor(UiStyle::gemRed);
         return;
     }
-    MenuSceneManager* menu = MenuSceneManager::getInstance();
-    menu->renewShowMoney();
-    menu->renewList();
-    menu->renewPlayerPower();
     renewLabels();
     renewBtn();
     resetEffect();

@@ -18,7 +18,7 @@
 #include "common/widgets/SortIconLabel.h"
 #include "common/widgets/YesNoConfirmUi.h"
 #include "content/userdata/UserDataDirector.h"
-#include "content/userdata/DataTransaction.h"
+#include "content/userdata/Wallet.h"
 
 namespace {
 
@@ -195,18 +195,16 @@ void SellItemBar::pay() {
         showNotice("NEED MORE...");
         return;
     }
-    DataTransaction payment;
-    paymentCost();
-    reward();
-    if (!payment.commit()) {
-        showNotice("NOT SAVED");
+    // The offers' goods are currencies: the money display alone hears of it (the lists, under the
+    // store, renew when it closes).
+    if (!Wallet::getInstance()->commit("the store offer", {[this] { paymentCost(); }, [this] { reward(); }})) {
+        showNotice(Wallet::kNotSaved);
         return;
     }
     if (payType == kPayGem) {
         AnalyticsCommunicator::callAnalyticsEvent(
             "Payment", "Complete", "buy_" + logName + "_use_gem_" + std::to_string(static_cast<long long>(price)));
     }
-    MenuSceneManager::getInstance()->renewShowMoney();
     buyEffect();
 }
 

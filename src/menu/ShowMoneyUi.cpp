@@ -5,6 +5,7 @@
 #include "common/platform/StaticUtils.h"
 #include "common/style/UiStyle.h"
 #include "content/userdata/UserDataDirector.h"
+#include "content/userdata/Wallet.h"
 
 namespace {
 
@@ -62,6 +63,11 @@ void ShowMoneyUi::generateLabels() {
         addChild(label, 3);
         labels.push_back(label);
     }
+}
+
+void ShowMoneyUi::onEnter() {
+    eng::Node::onEnter();
+    listen(Wallet::getInstance()->changed, [this](const WalletNews&) { renewLabels(); });
 }
 
 void ShowMoneyUi::renewLabels() {

@@ -10,7 +10,8 @@ class Sprite;
 }
 
 // The three currencies at the top of the menu: shuriken fragments, knife fragments and gems, each an
-// icon on a coloured bar with its amount. Only renewLabels changes the amounts.
+// icon on a coloured bar with its amount. Only renewLabels changes the amounts; while shown, the
+// display renews them after every stored wallet operation.
 class ShowMoneyUi : public eng::Node {
 public:
     static constexpr float kMaxLabelWidth = 160;
@@ -22,6 +23,7 @@ public:
     void generateBars();
     void generateLabels();
     void renewLabels();             // re-reads the player's currencies
+    void onEnter() override;
 
     std::vector<std::string> shownTexts() const;    // the three amounts as shown
     const std::vector<eng::Label*>& getLabels() const { return labels; }

@@ -8,6 +8,7 @@
 #include "common/style/UiStyle.h"
 #include "common/widgets/SortIconLabel.h"
 #include "content/userdata/UserDataDirector.h"
+#include "content/userdata/Wallet.h"
 
 namespace {
 
@@ -98,6 +99,14 @@ void ShowPlayerPower::generateWeaponSprVec() {
         addChild(sprite, getWeaponZorder(type));
         weaponSprVec.push_back(sprite);
     }
+}
+
+// A purchase of currencies alone leaves the invested totals as they were.
+void ShowPlayerPower::onEnter() {
+    eng::Node::onEnter();
+    listen(Wallet::getInstance()->changed, [this](const WalletNews& news) {
+        if (news.everyWeapon || news.listCategory >= 0) renewLabel();
+    });
 }
 
 void ShowPlayerPower::renewLabel() {

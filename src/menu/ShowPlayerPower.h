@@ -11,6 +11,7 @@ class SortIconLabel;
 
 // The "power" display: two hills with every unlocked weapon stuck in them like a fan (shurikens on
 // the left, knives on the right) and, on ribbons, the fragments invested in upgrades of each kind.
+// While shown, the totals renew after every stored wallet operation that changed goods.
 class ShowPlayerPower : public eng::Node {
 public:
     static ShowPlayerPower* create();   // autoreleased
@@ -21,6 +22,7 @@ public:
     void generateIconLabels();
     void generateWeaponSprVec();        // (re)builds the fan from the unlocked weapons
     void renewLabel();                  // the two invested-fragment totals
+    void onEnter() override;
 
     // A weapon's place in its hill, relative to the hill's bottom centre; (0, 0), 0 and 0 outside 0-21.
     static eng::Vec2 getWeaponPos(int type);

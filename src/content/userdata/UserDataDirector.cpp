@@ -33,9 +33,13 @@ bool UserDataDirector::init() {
     weaponDataMng->init();
     playerDataManager->init();
     etcDataManager->init();
-    // The gift is saved by countLaunch, together with the count that says it was given.
-    firstLaunchGift = systemDataMng->getRunCnt() == 0;
-    if (firstLaunchGift) playerDataManager->sumShurikenFragCnt(kFirstLaunchShurikenFrags, false);
+    // The gift is a wallet operation that countLaunch commits, together with the count that says it
+    // was given.
+    firstLaunchGift.reset();
+    if (systemDataMng->getRunCnt() == 0) {
+        firstLaunchGift.emplace("the first launch's gift", WalletNews{}, Wallet::Operation::Values::Changed);
+        firstLaunchGift->apply([this] { playerDataManager->sumShurikenFragCnt(kFirstLaunchShurikenFrags, false); });
+    }
     registerDumpSections();
     return true;
 }
@@ -43,11 +47,12 @@ bool UserDataDirector::init() {
 bool UserDataDirector::countLaunch() {
     const int runCnt = systemDataMng->getRunCnt();
     systemDataMng->setRunCnt(runCnt < INT_MAX ? runCnt + 1 : INT_MAX);
-    UserDataBatch batch;
-    batch.setSystemData(UserDataRows::kRunCnt.name, systemDataMng->getRunCnt());
-    if (firstLaunchGift) batch.setPlayerData(UserDataRows::kShurikenFragCnt.name, playerDataManager->shurikenFragCnt.getData());
-    firstLaunchGift = false;
-    return UserData::getInstance()->saveTogether(batch);
+    UserDataBatch count;
+    count.setSystemData(UserDataRows::kRunCnt.name, systemDataMng->getRunCnt());
+    if (!firstLaunchGift) return UserData::getInstance()->saveTogether(count);
+    const bool saved = firstLaunchGift->commit(count);
+    firstLaunchGift.reset();
+    return saved;
 }
 
 // The writers look the managers up at every dump, so a section is left out while its manager is unset.

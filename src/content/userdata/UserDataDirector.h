@@ -1,10 +1,12 @@
 #pragma once
 #include <memory>
+#include <optional>
 
 #include "content/SingleTon.h"
 #include "content/userdata/EtcDataManager.h"
 #include "content/userdata/PlayerDataManager.h"
 #include "content/userdata/SystemUserDataManager.h"
+#include "content/userdata/Wallet.h"
 #include "content/userdata/WeaponDataManager.h"
 
 // Creates the player database and the four data managers at launch and hands them out; every screen
@@ -12,13 +14,14 @@
 class UserDataDirector : public SingleTon<UserDataDirector> {
 public:
     // Prepares the database, creates and loads the managers, and gives a first launch (launch count 0)
-    // 30 shuriken fragments in memory. False, with the reason logged, when the database cannot be
-    // used; the game cannot run without it. From then on the dump carries the "system", "player",
-    // "etc" and "weapons" sections.
+    // 30 shuriken fragments in memory, as a wallet operation left open for countLaunch. False, with the
+    // reason logged, when the database cannot be used; the game cannot run without it. From then on
+    // the dump carries the "system", "player", "etc" and "weapons" sections.
     bool init();
     // Raises the launch count by one (it stays at the largest int) and saves it, with a first launch's
     // gift, in one transaction: a launch killed at any moment has given the gift and counted itself,
-    // or neither. False (logged) when nothing could be saved.
+    // or neither. False (logged) when nothing could be saved; a gift not saved is taken back, and the
+    // next launch, still uncounted, gives it.
     bool countLaunch();
 
     virtual SystemUserDataManager* getSystemDataMng() { return systemDataMng.get(); }
@@ -37,5 +40,5 @@ private:
     std::unique_ptr<WeaponDataManager> weaponDataMng;
     std::unique_ptr<PlayerDataManager> playerDataManager;
     std::unique_ptr<EtcDataManager> etcDataManager;
-    bool firstLaunchGift = false;   // given in memory by init, not yet saved
+    std::optional<Wallet::Operation> firstLaunchGift;   // given in memory by init, not yet saved
 };

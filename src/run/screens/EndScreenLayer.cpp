@@ -38,7 +38,7 @@
 #include "run/screens/GetItemPlusLabel.h"
 #include "common/style/UiStyle.h"
 #include "common/widgets/WidgetUtils.h"
-#include "content/userdata/DataTransaction.h"
+#include "content/userdata/Wallet.h"
 #include "content/userdata/UserDataDirector.h"
 
 namespace {
@@ -114,11 +114,8 @@ void EndScreenLayer::payRewards(int firstStage, int lastStage) {
 bool EndScreenLayer::saveTogether(const std::function<void(PlayerDataManager&)>& change, const char* what) {
     PlayerDataManager* player = playerData();
     if (!player) return false;
-    DataTransaction transaction;
-    change(*player);
-    if (transaction.commit()) return true;
-    eng::log(eng::LogLevel::Error, "end screen: could not save %s; taken back", what);
-    if (eng::Label* notice = StaticUtils::showMessage("NOT SAVED", this, {visibleSize.width / 2, visibleSize.height / 2},
+    if (Wallet::getInstance()->commit(what, {[&] { change(*player); }})) return true;
+    if (eng::Label* notice = StaticUtils::showMessage(Wallet::kNotSaved, this, {visibleSize.width / 2, visibleSize.height / 2},
                                                       {0, 100}, 100, 1000))
         notice->setTextColor(opaque(UiStyle::gemRed));
     return false;

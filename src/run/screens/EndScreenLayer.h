@@ -72,8 +72,8 @@ protected:
     void generateTouch();
     void spawnAction();
     void getBonusItem(int kind);
-    // Changes the player's data in memory through `change` (save flags false), then writes it in one
-    // DataTransaction. When that fails, memory is put back, the player is told and false returned.
+    // One wallet operation: changes the player's data in memory through `change` (save flags false)
+    // and stores it whole. When that fails, memory is put back, the player is told and false returned.
     bool saveTogether(const std::function<void(PlayerDataManager&)>& change, const char* what);
     eng::Label* makeLabel(const std::string& text, float fontSize, eng::Vec2 position);
 

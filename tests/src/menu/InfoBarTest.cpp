@@ -16,15 +16,14 @@
 
 namespace {
 
-// The list board on the real player data, placed as the menu places it, and registered with the
-// menu manager so that payments refresh it.
+// The list board on the real player data, placed as the menu places it; in the scene it hears of
+// every stored payment from the wallet.
 class InfoBarTest : public MenuScreenFixture {
 protected:
     ListBoard* openBoard() {
         board = ListBoard::create();
         board->setPosition(621, 1104 - 325);
         scene->addChild(board);
-        MenuSceneManager::getInstance()->listBoard = board;
         step(0);
         return board;
     }

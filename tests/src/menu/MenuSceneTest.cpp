@@ -18,6 +18,7 @@
 #include "menu/InfoBar.h"
 #include "common/platform/StaticUtils.h"
 #include "common/widgets/SortIconLabel.h"
+#include "content/userdata/Wallet.h"
 
 namespace {
 
@@ -97,8 +98,7 @@ TEST_F(MenuSceneTest, AGoneMenuAndAGoneStoreAreForgotten) {
     EXPECT_EQ(manager->menuScene, nullptr);
     EXPECT_EQ(manager->listBoard, nullptr);
     EXPECT_EQ(manager->showMoneyUi, nullptr);
-    manager->renewShowMoney();   // nothing to refresh, nothing touched
-    manager->renewList();
+    EXPECT_EQ(Wallet::getInstance()->changed.slotCount(), 0u) << "a gone menu's displays still listen";
     EXPECT_FALSE(menuSection().HasMember("menu"));
 }
 
@@ -168,6 +168,35 @@ TEST_F(MenuSceneTest, AnEditedHugeLevelCountsAsAMillionInThePowerTotals) {
     const long long knives = LevelDataUtil::getWeaponUpgradeFragCnt(11, 0) + LevelDataUtil::getWeaponUpgradeFragCnt(11, 1) +
                              LevelDataUtil::getWeaponUpgradeFragCnt(11, 2);
     EXPECT_EQ(weapons().getTotalUpgradeKnifeFragCnt(), knives);
+}
+
+// The displays hear of every stored wallet operation: the money always, the power totals and the
+// lists when goods changed (one list's buttons for its goods, every bar for a reset). A store's
+// currencies leave the lists and the power as they were: the lists lie under the store until it
+// closes, and no weapon changed.
+TEST_F(MenuSceneTest, TheMoneyPowerAndListsFollowTheWallet) {
+    setMoney(0, 0, 50);
+    build();
+    Wallet& wallet = *Wallet::getInstance();
+    InfoBar* normal = menu->getListBoard()->getList(0)->getBars().front();
+    const auto power = [this] { return menu->getShowPlayerPower()->getShurikenLabel()->getLabel()->getString(); };
+    ASSERT_FALSE(normal->getUpgradeBtn()->isEnabled());
+
+    ASSERT_TRUE(wallet.commit("fragments", {[this] { player().sumShurikenFragCnt(5, false); }}));
+    EXPECT_EQ(menu->getShowMoneyUi()->shownTexts(), (std::vector<std::string>{"5", "0", "50"}));
+    EXPECT_FALSE(normal->getUpgradeBtn()->isEnabled()) << "a store purchase renews the money alone";
+
+    WalletNews upgrade;
+    upgrade.listCategory = 0;
+    ASSERT_TRUE(wallet.commit("an upgrade", {[this] { weapons().getWeaponData(0)->setLevel(1); }}, upgrade));
+    EXPECT_TRUE(normal->getUpgradeBtn()->isEnabled());
+    EXPECT_EQ(power(), StaticUtils::numCovertDotString(LevelDataUtil::getWeaponUpgradeFragCnt(0, 0)));
+
+    WalletNews reset;
+    reset.everyWeapon = true;
+    ASSERT_TRUE(wallet.commit("a reset", {[this] { weapons().getWeaponData(0)->setLevel(0); }}, reset));
+    EXPECT_EQ(normal->getLevelLabel()->getString(), "LV.0");
+    EXPECT_EQ(power(), "0");
 }
 
 // A guide for a new player: each step is on screen from its start until the menu ends it.

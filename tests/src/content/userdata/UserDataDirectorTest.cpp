@@ -272,7 +272,8 @@ TEST_F(UserDataDirectorTest, AnOddUnlockFlagReadsAsLockedAndIsNotWrittenBack) {
 }
 
 // A launch killed between the gift and the count must not give the gift again next time: both are
-// saved together or not at all. A failing count stands in for the kill.
+// saved together or not at all. A failing count stands in for the kill. The gift not saved is taken
+// back, so no later save of this launch can store it beside a count that still says "never given".
 TEST_F(UserDataDirectorTest, ALaunchWhoseCountIsNotSavedDoesNotKeepTheFirstLaunchGift) {
     ASSERT_TRUE(UserData::getInstance()->init());
     sql("create trigger nocount before update on GAMESYSTEMTABLE begin select raise(abort, 'killed'); end;");
@@ -280,7 +281,7 @@ TEST_F(UserDataDirectorTest, ALaunchWhoseCountIsNotSavedDoesNotKeepTheFirstLaunc
     ASSERT_TRUE(director.init());
     EXPECT_FALSE(director.countLaunch());
     testing::internal::GetCapturedStderr();
-    EXPECT_EQ(player().shurikenFragCnt.getData(), 30);   // this launch still plays with its gift
+    EXPECT_EQ(player().shurikenFragCnt.getData(), 0);
     EXPECT_EQ(stored("PLAYERDATATABLE", 1), 0);
     EXPECT_EQ(stored("GAMESYSTEMTABLE", 2), 0);
 
