@@ -4,8 +4,8 @@
 
 #include "content/tables/LevelDataUtil.h"
 #include "content/tables/StageRules.h"
-#include "content/userdata/DataTransaction.h"
 #include "content/userdata/UserDataDirector.h"
+#include "content/userdata/Wallet.h"
 #include "menu/SellItemBar.h"
 
 namespace {
@@ -182,23 +182,25 @@ int Shopper::choose(const std::vector<Offer>& list) const {
 }
 
 bool Shopper::buy(const Offer& offer) {
-    DataTransaction payment;
-    pay(offer.pay, offer.price);
-    switch (offer.kind) {
-        case Offer::Kind::Weapon:
-            UserDataDirector::getInstance()->getWeaponDataMng()->getWeaponData(offer.id)->sumLevel(1);
-            break;
-        case Offer::Kind::Arrow: etc().sumArrowUpgrade(1, false); break;
-        case Offer::Kind::Passive: *passiveField(offer.id) = 1; break;
-        case Offer::Kind::Store: {
-            const StoreOffer& s = kStore[offer.id - 4];
-            const long long amount = SellItemBar::stageSum(s.gives == kShuriken, player().maxStage.getData()) * s.multiple;
-            if (s.gives == kShuriken) player().sumShurikenFragCnt(amount, false);
-            else player().sumKnifeFragCnt(amount, false);
-            break;
+    // Paid and delivered in one wallet operation, as the menu's bars and store pay.
+    auto deliver = [&offer] {
+        switch (offer.kind) {
+            case Offer::Kind::Weapon:
+                UserDataDirector::getInstance()->getWeaponDataMng()->getWeaponData(offer.id)->sumLevel(1);
+                break;
+            case Offer::Kind::Arrow: etc().sumArrowUpgrade(1, false); break;
+            case Offer::Kind::Passive: *passiveField(offer.id) = 1; break;
+            case Offer::Kind::Store: {
+                const StoreOffer& s = kStore[offer.id - SellItemBar::kFirstOffer];
+                const long long amount =
+                    SellItemBar::stageSum(s.gives == kShuriken, player().maxStage.getData()) * s.multiple;
+                if (s.gives == kShuriken) player().sumShurikenFragCnt(amount, false);
+                else player().sumKnifeFragCnt(amount, false);
+                break;
+            }
         }
-    }
-    return payment.commit();
+    };
+    return Wallet::getInstance()->commit("the lab's purchase", {[&offer] { pay(offer.pay, offer.price); }, deliver});
 }
 
 Shopper::Visit Shopper::visitMenu() {

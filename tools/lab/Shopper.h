@@ -5,7 +5,7 @@
 // What a simulated player does in the menu between two runs, by the menu's own rules: every weapon
 // whose unlock stage the best stage has reached is unlocked (one reveal each, its "new" marker tapped
 // away), then the purchase policy spends fragments on weapon upgrades and gems on the arrow, the
-// passives and the store's fragment offers, each purchase one payment as the menu makes it. Works on
+// passives and the store's fragment offers, each purchase one wallet operation as the menu's are. Works on
 // the player data managers of this process, which must be loaded.
 class Shopper {
 public:
