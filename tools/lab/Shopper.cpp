@@ -14,18 +14,6 @@ constexpr int kFirstKnife = 11;
 constexpr int kLastWeapon = 21;
 constexpr long long kMaxPurchasesPerVisit = 1000000;   // a policy that never stops is a fault
 
-// The store's fragment offers (paid in gems): offer type, currency given, multiple of the stage sum, price.
-struct StoreOffer {
-    int type;
-    Shopper::Currency gives;
-    int multiple;
-    int price;
-};
-constexpr StoreOffer kStore[] = {
-    {4, Shopper::kShuriken, 10, 100}, {5, Shopper::kShuriken, 60, 500}, {6, Shopper::kShuriken, 130, 1000},
-    {7, Shopper::kKnife, 10, 100},    {8, Shopper::kKnife, 60, 500},    {9, Shopper::kKnife, 130, 1000},
-};
-
 PlayerDataManager& player() { return *UserDataDirector::getInstance()->getPlayerDataManager(); }
 EtcDataManager& etc() { return *UserDataDirector::getInstance()->getEtcDataManager(); }
 
@@ -134,10 +122,11 @@ std::vector<Shopper::Offer> Shopper::offers() {
     for (int id = 1; id <= 6; ++id)
         if (passiveField(id)->getData() == 0)
             list.push_back({Offer::Kind::Passive, id, kGem, LevelDataUtil::getEtcGemCost(id), passiveGain[id]});
-    const long long maxStage = player().maxStage.getData();
-    for (const StoreOffer& s : kStore) {
-        const long long amount = SellItemBar::stageSum(s.gives == kShuriken, maxStage) * s.multiple;
-        list.push_back({Offer::Kind::Store, s.type, kGem, s.price, static_cast<double>(amount) * bestPerFrag[s.gives]});
+    for (int type = SellItemBar::kFirstOffer; type <= SellItemBar::kLastOffer; ++type) {
+        SellItemBar::Terms deal;
+        if (!SellItemBar::terms(type, player().maxStage.getData(), deal)) continue;
+        const double value = static_cast<double>(deal.amount) * bestPerFrag[deal.shurikens ? kShuriken : kKnife];
+        list.push_back({Offer::Kind::Store, type, kGem, deal.price, value});
     }
     return list;
 }
@@ -191,11 +180,10 @@ bool Shopper::buy(const Offer& offer) {
             case Offer::Kind::Arrow: etc().sumArrowUpgrade(1, false); break;
             case Offer::Kind::Passive: *passiveField(offer.id) = 1; break;
             case Offer::Kind::Store: {
-                const StoreOffer& s = kStore[offer.id - SellItemBar::kFirstOffer];
-                const long long amount =
-                    SellItemBar::stageSum(s.gives == kShuriken, player().maxStage.getData()) * s.multiple;
-                if (s.gives == kShuriken) player().sumShurikenFragCnt(amount, false);
-                else player().sumKnifeFragCnt(amount, false);
+                SellItemBar::Terms deal;
+                if (!SellItemBar::terms(offer.id, player().maxStage.getData(), deal)) break;
+                if (deal.shurikens) player().sumShurikenFragCnt(deal.amount, false);
+                else player().sumKnifeFragCnt(deal.amount, false);
                 break;
             }
         }
