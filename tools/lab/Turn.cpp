@@ -36,6 +36,12 @@ bool Turn::play(const Spec& spec, RunRecord& r, std::string& error) {
         error = "the player data in " + spec.dataDir + " cannot be used";
         return false;
     }
+    // The menu the lab visits is a launch's: a new player's first one gives and stores the gift (the
+    // game's own launch after it then finds the gift given, as a second launch does).
+    if (!spec.guided && data->getSystemDataMng()->getRunCnt() == 0 && !data->countLaunch()) {
+        error = "the first launch could not be stored in " + spec.dataDir;
+        return false;
+    }
     PlayerDataManager* player = data->getPlayerDataManager();
     if (spec.run == 1 && spec.startBest > player->maxStage.getData()) player->setMaxStage(spec.startBest, true);
     r.player = spec.player;
@@ -97,8 +103,20 @@ bool Turn::play(const Spec& spec, RunRecord& r, std::string& error) {
     r.held[0] = player->shurikenFragCnt.getData();
     r.held[1] = player->knifeFragCnt.getData();
     r.held[2] = player->gemCnt.getData();
-    // What the game's own menu spent (a guided launch's purchases) on top of the lab's visit.
-    for (int c = 0; c < 3; ++c) r.spent[c] += heldAtStart[c] + r.earned[c] - r.held[c];
+    // A guided launch spends in the game's own menu; any other run only adds its pay to what the
+    // lab's visit left, or the lab has lost count of the player's money.
+    static const char* const kCurrencies[] = {"shuriken fragments", "knife fragments", "gems"};
+    for (int c = 0; c < 3; ++c) {
+        const long long spentInGame = heldAtStart[c] + r.earned[c] - r.held[c];
+        if (spec.guided) {
+            r.spent[c] += spentInGame;
+        } else if (spentInGame != 0) {
+            error = std::string("the run's pay does not add up in ") + kCurrencies[c] + ": " +
+                    std::to_string(heldAtStart[c]) + " held at the start, " + std::to_string(r.earned[c]) +
+                    " paid, " + std::to_string(r.held[c]) + " held at the end";
+            return false;
+        }
+    }
     EtcDataManager* etc = data->getEtcDataManager();
     r.arrowLevel = static_cast<int>(etc->arrowUpgrade.getData());
     r.passives = static_cast<int>(etc->threeArrowPassive.getData() + etc->tallBarPassive.getData() +

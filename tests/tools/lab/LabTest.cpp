@@ -118,7 +118,18 @@ TEST(Lab, TheSeedAloneMakesTheCsvAndShardsMergeIntoOneReport) {
     const std::string other = sweep("other.csv", {"--seed", "10", "--workers", "3"});
     EXPECT_EQ(wide, narrow);
     EXPECT_NE(wide, other);
-    EXPECT_EQ(readRecords(dir.file("wide.csv")).size(), 12u);
+    const std::vector<RunRecord> records = readRecords(dir.file("wide.csv"));
+    EXPECT_EQ(records.size(), 12u);
+    // Every fragment and gem is accounted for: what a player holds after a run is what it held after the
+    // one before (a new player: the first launch's gift of 30 shuriken fragments, given once), less what
+    // the menu spent, plus the run's pay.
+    for (size_t i = 0; i < records.size(); ++i) {
+        const RunRecord& r = records[i];
+        for (int c = 0; c < 3; ++c) {
+            const long long before = r.run == 1 ? (c == 0 ? 30 : 0) : records[i - 1].held[c];
+            EXPECT_EQ(before - r.spent[c] + r.earned[c], r.held[c]) << "player " << r.player << " run " << r.run << " currency " << c;
+        }
+    }
 
     sweep("shard1.csv", {"--seed", "9", "--workers", "2", "--shard", "1/2"});
     sweep("shard2.csv", {"--seed", "9", "--workers", "2", "--shard", "2/2"});
