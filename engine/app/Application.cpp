@@ -11,6 +11,11 @@
 #include <memory>
 #include <thread>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#include <emscripten/eventloop.h>
+#endif
+
 #include "engine/app/AppDelegate.h"
 #include "engine/app/Display.h"
 #include "engine/app/ReplaySession.h"
@@ -26,6 +31,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 
 namespace eng {
@@ -33,6 +39,13 @@ namespace eng {
 namespace {
 constexpr double kWindowFrame = 1.0 / 60.0;
 }
+
+#ifdef __EMSCRIPTEN__
+// A page hands a saved file to the browser as a download (its data directory is out of the player's reach).
+EM_JS(void, downloadFromPage, (const char* path), {
+    if (Module['downloadFile']) Module['downloadFile'](UTF8ToString(path));
+});
+#endif
 
 Application::Application() = default;
 Application::~Application() = default;
@@ -105,10 +118,19 @@ int Application::run(int argc, const char* const* argv, AppInfo info, AppDelegat
         HttpClient::shared().poll();
         SettingsStore::shared().flushIfDirty();
     });
-    int status = loop(delegate, std::move(automation));
-    status = finish(status);
-    removeScratchDirectory();
-    return status;
+    int status = 0;
+    if (!startLoop(delegate, std::move(automation), status)) {
+        status = finish(status);
+        releaseScenes();
+        removeScratchDirectory();
+        return status;
+    }
+#ifdef __EMSCRIPTEN__
+    runInBrowser();
+#endif
+    while (step()) {
+    }
+    return endLoop();
 }
 
 bool Application::applyReplayOptions(std::string& error) {
@@ -165,6 +187,9 @@ std::string Application::saveReplay(std::string& error) {
     std::string path = dir + "/replay-" + stamp + "-" + std::to_string(recorder_->frames()) + ".txt";
     if (!recorder_->save(path, error)) return "";
     log(LogLevel::Info, "replay saved as %s", path.c_str());
+#ifdef __EMSCRIPTEN__
+    downloadFromPage(path.c_str());
+#endif
     return path;
 }
 
@@ -183,8 +208,18 @@ int Application::finish(int status) {
     return status;
 }
 
-int Application::loop(AppDelegate& delegate, std::unique_ptr<Automation> script) {
+struct Application::Loop {
+    AppDelegate* delegate = nullptr;
+    std::unique_ptr<Automation> script;
+    std::unique_ptr<Display> display;
+    std::chrono::steady_clock::time_point last;
+    RequestPacer pacer;
+    int status = 0;
+};
+
+bool Application::startLoop(AppDelegate& delegate, std::unique_ptr<Automation> script, int& status) {
     ScriptRunner* scriptRunner = nullptr;     // set when --script gave one
+    status = 0;
     if (!options_.script.empty()) {
         std::string readError;
         auto text = FileUtils::shared().readText(options_.script, &readError);
@@ -192,13 +227,15 @@ int Application::loop(AppDelegate& delegate, std::unique_ptr<Automation> script)
             if (readError.empty()) readError = "cannot read script \"" + options_.script + "\"";
             else readError = "script: " + readError;
             log(LogLevel::Error, "%s", readError.c_str());
-            return 2;
+            status = 2;
+            return false;
         }
         std::vector<ScriptCommand> commands;
         std::string error;
         if (!parseScript(*text, options_.script, commands, error)) {
             log(LogLevel::Error, "%s", error.c_str());
-            return 2;
+            status = 2;
+            return false;
         }
         auto runner = std::make_unique<ScriptRunner>(std::move(commands), options_.script, options_.step);
         scriptRunner = runner.get();
@@ -207,6 +244,7 @@ int Application::loop(AppDelegate& delegate, std::unique_ptr<Automation> script)
 
     WindowOptions windowOptions;
     windowOptions.title = AppInfo::current().windowTitle;
+    windowOptions.icon = AppInfo::current().windowIcon;
     delegate.initContextAttributes(windowOptions);
     std::unique_ptr<Display> display;
     if (options_.headless) {
@@ -216,7 +254,8 @@ int Application::loop(AppDelegate& delegate, std::unique_ptr<Automation> script)
         display = createWindowDisplay(windowOptions, error);
         if (!display) {
             log(LogLevel::Error, "cannot open a window: %s (try --headless)", error.c_str());
-            return 1;
+            status = 1;
+            return false;
         }
     }
     Display* shown = display.get();
@@ -227,78 +266,130 @@ int Application::loop(AppDelegate& delegate, std::unique_ptr<Automation> script)
     }
 
     if (!delegate.applicationDidFinishLaunching()) {
+        const std::string reason = lastLoggedError();
         log(LogLevel::Error, "the program could not start");
-        return 1;
+        display->alert(AppInfo::current().windowTitle + " cannot start",
+                       reason.empty() ? "The program could not start." : reason);
+        status = 1;
+        return false;
     }
 
-    Director& director = Director::shared();
-    if (!options_.headless) director.setDrawHook([shown] { shown->present(); });
+    if (!options_.headless) Director::shared().setDrawHook([shown] { shown->present(); });
+    loop_ = std::make_unique<Loop>();
+    loop_->delegate = &delegate;
+    loop_->script = std::move(script);
+    loop_->display = std::move(display);
+    loop_->last = std::chrono::steady_clock::now();
+    return true;
+}
+
+bool Application::step() {
     using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    RequestPacer pacer;
-    int status = 0;
-    TouchDispatcher& touches = director.touchDispatcher();
-    while (!director.hasEnded()) {
-        if (!display->pumpEvents(delegate)) break;
-        // A replay is the only input while it plays; the window's mouse and keys are let go.
-        if (player_) {
-            touches.dropQueued();
-            Controls::shared().dropQueued();
-        }
-        float dt = options_.step;
-        if (!options_.headless) {
-            auto frameEnd = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kWindowFrame));
-            std::this_thread::sleep_until(frameEnd);
-            auto now = Clock::now();
-            // A stall (a dragged window, a debugger) must not become one giant step.
-            dt = static_cast<float>(std::min(0.25, std::chrono::duration<double>(now - last).count()));
-            last = now;
-            // In the background no frame runs, and a script waits with the game.
-            if (!director.isMainLoopRunning()) continue;
-        }
-        if (script) {
-            std::string error;
-            Automation::Status s = script->beforeFrame(error);
-            if (s == Automation::Status::Failed) {
-                log(LogLevel::Error, "%s", error.c_str());
-                status = 1;
-                break;
-            }
-            if (s == Automation::Status::Quit) break;
-            // A script that runs out ends a headless run; a window stays open for the player.
-            if (s == Automation::Status::Finished) {
-                script.reset();
-                if (options_.headless) break;
-            }
-        }
-        if (player_) {
-            std::string error;
-            ReplayPlayer::Step step = player_->beforeFrame(dt, error);
-            if (step == ReplayPlayer::Step::Finished) break;
-            if (step == ReplayPlayer::Step::Diverged) {
-                log(LogLevel::Error, "%s", error.c_str());
-                status = 1;
-                break;
-            }
-        } else if (options_.headless) {
-            pacer.beforeFrame(director.totalTime(), dt);
-        }
-        if (recorder_) recorder_->beforeFrame();
-        director.mainLoop(dt);
-        if (recorder_) recorder_->afterFrame(dt);
-        if (script) script->afterFrame(dt);
+    Loop& loop = *loop_;
+    Director& director = Director::shared();
+    if (director.hasEnded()) return false;
+    // Headless, a frame waits for the network as RequestPacer says; where the loop must not block (a
+    // browser's), it waits by running no frame this time.
+    const bool paced = options_.headless && !player_;
+#ifdef __EMSCRIPTEN__
+    if (paced && !loop.pacer.readyFor(director.totalTime(), options_.step)) return true;
+#endif
+    if (!loop.display->pumpEvents(*loop.delegate)) return false;
+    // A replay is the only input while it plays; the window's mouse and keys are let go.
+    if (player_) {
+        director.touchDispatcher().dropQueued();
+        Controls::shared().dropQueued();
     }
-    director.setDrawHook(nullptr);      // the display goes when this returns
+    float dt = options_.step;
+    if (!options_.headless) {
+#ifndef __EMSCRIPTEN__
+        // (A browser calls each step at its own animation frame.)
+        auto frameEnd = loop.last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kWindowFrame));
+        std::this_thread::sleep_until(frameEnd);
+#endif
+        auto now = Clock::now();
+        // A stall (a dragged window, a debugger) must not become one giant step.
+        dt = static_cast<float>(std::min(0.25, std::chrono::duration<double>(now - loop.last).count()));
+        loop.last = now;
+        // In the background no frame runs, and a script waits with the game.
+        if (!director.isMainLoopRunning()) return true;
+    }
+    if (loop.script) {
+        std::string error;
+        Automation::Status s = loop.script->beforeFrame(error);
+        if (s == Automation::Status::Failed) {
+            log(LogLevel::Error, "%s", error.c_str());
+            loop.status = 1;
+            return false;
+        }
+        if (s == Automation::Status::Quit) return false;
+        // A script that runs out ends a headless run; a window stays open for the player.
+        if (s == Automation::Status::Finished) {
+            loop.script.reset();
+            if (options_.headless) return false;
+        }
+    }
+    if (player_) {
+        std::string error;
+        ReplayPlayer::Step step = player_->beforeFrame(dt, error);
+        if (step == ReplayPlayer::Step::Finished) return false;
+        if (step == ReplayPlayer::Step::Diverged) {
+            log(LogLevel::Error, "%s", error.c_str());
+            loop.status = 1;
+            return false;
+        }
+    } else if (paced) {
+        loop.pacer.beforeFrame(director.totalTime(), dt);
+    }
+    if (recorder_) recorder_->beforeFrame();
+    director.mainLoop(dt);
+    if (recorder_) recorder_->afterFrame(dt);
+    if (loop.script) loop.script->afterFrame(dt);
+    return true;
+}
 
+int Application::endLoop() {
+    Loop& loop = *loop_;
+    Director::shared().setDrawHook(nullptr);      // the display goes with the loop
+    int status = loop.status;
     if (!options_.screenshot.empty()) {
         std::string error;
-        if (!display->screenshot(options_.screenshot, error)) {
+        if (!loop.display->screenshot(options_.screenshot, error)) {
             log(LogLevel::Error, "%s", error.c_str());
             status = status ? status : 1;
         }
     }
     SettingsStore::shared().flush();
+    loop_.reset();
+    status = finish(status);
+    releaseScenes();
+    removeScratchDirectory();
     return status;
 }
+
+// The scenes and pictures go before the program does, however it ended: a launch that ends before its
+// first frame has never drained the autorelease pool, whose references would be lost at exit.
+void Application::releaseScenes() {
+    Director::shared().reset();
+    TextureCache::shared().removeAllTextures();
+}
+
+#ifdef __EMSCRIPTEN__
+void Application::runInBrowser() {
+    // Headless frames run back to back, yielding between them so the network's answers come in; a
+    // window's run at the browser's animation frames.
+    emscripten_set_main_loop_arg(
+        [](void* self) {
+            auto* app = static_cast<Application*>(self);
+            if (app->step()) return;
+            emscripten_cancel_main_loop();
+            std::exit(app->endLoop());
+        },
+        this, 0, 0);
+    if (options_.headless) emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);
+    // Back to the browser, keeping this stack (and the game's delegate on it) as it is.
+    emscripten_unwind_to_js_event_loop();
+}
+#endif
 
 }  // namespace eng

@@ -35,13 +35,22 @@ public:
 private:
     Application();
     ~Application();
-    int loop(AppDelegate& delegate, std::unique_ptr<Automation> automation);
+    struct Loop;                        // what the main loop keeps from one frame to the next
+    // Sets up the display, the script and the game; false (with `status`) when it cannot start.
+    bool startLoop(AppDelegate& delegate, std::unique_ptr<Automation> automation, int& status);
+    // One frame of the main loop, as the desktop's loop runs it and a browser calls it each animation
+    // frame (or at once, headless); false when the loop has ended.
+    bool step();
+    int endLoop();                      // after the last step: the status, with --dump and --record done
+    void runInBrowser();                // the web: hands step() to the browser and never returns
     int finish(int status);             // --dump and --record at the end
+    void releaseScenes();               // every scene and picture let go, on every way out
     bool applyReplayOptions(std::string& error);
     bool makeScratchDirectory(std::string& error);
     void removeScratchDirectory();
 
     AppOptions options_;
+    std::unique_ptr<Loop> loop_;
     std::unique_ptr<ReplayRecorder> recorder_;
     std::unique_ptr<ReplayPlayer> player_;
     std::string scratchDir_;            // a replay's own data directory, when none was given

@@ -20,10 +20,14 @@ public:
     // Writes the current frame as a PNG of the design size; false with a message naming the path.
     virtual bool screenshot(const std::string& path, std::string& error) = 0;
     virtual bool isHeadless() const = 0;
+    // Tells the person at the screen why the program stops, and waits until they have read it; a
+    // display with no window has no one to tell (the log already holds the reason).
+    virtual void alert(const std::string& title, const std::string& text) = 0;
 };
 
 struct WindowOptions {
     std::string title;              // the shell sets AppInfo::windowTitle
+    std::string icon;               // and AppInfo::windowIcon
     int redBits = 8, greenBits = 8, blueBits = 8, alphaBits = 8, depthBits = 24, stencilBits = 8;
 };
 

@@ -13,6 +13,7 @@ public:
     void present() override {}
     bool screenshot(const std::string& path, std::string& error) override { return shots_.write(path, error); }
     bool isHeadless() const override { return true; }
+    void alert(const std::string&, const std::string&) override {}
 
 private:
     SceneScreenshot shots_;

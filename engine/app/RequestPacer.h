@@ -14,8 +14,13 @@ class RequestPacer {
 public:
     // Before a frame that takes game time from `gameTime` to `gameTime + dt`.
     void beforeFrame(double gameTime, double dt);
+    // The same without waiting: true when the frame may run now (a loop that must not block asks
+    // again later).
+    bool readyFor(double gameTime, double dt);
 
 private:
+    double ahead(double gameTime, double dt);   // seconds real time must still pass; <= 0: none
+
     using Clock = std::chrono::steady_clock;
 
     uint64_t started_ = 0;          // requests started when the anchors were taken

@@ -13,7 +13,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/input/Controls.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/scene/Director.h"
@@ -108,6 +110,7 @@ public:
             return false;
         }
         SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
+        if (!options.icon.empty()) setIcon(options.icon);
         // No vsync: the shell paces frames at 60 per second; both together would halve the rate.
         sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
         if (!sdlRenderer_) {
@@ -183,6 +186,10 @@ public:
 
     bool screenshot(const std::string& path, std::string& error) override { return shots_.write(path, error); }
     bool isHeadless() const override { return false; }
+    void alert(const std::string& title, const std::string& text) override {
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window_) != 0)
+            log(LogLevel::Warning, "cannot show a message box: %s", SDL_GetError());
+    }
 
 private:
     static void queue(Control control, bool down) {
@@ -255,12 +262,37 @@ private:
         }
     }
 
+    // The icon at the picture's own size (a large one stays sharp in a task bar); a missing or broken
+    // picture leaves the system's icon, logged.
+    void setIcon(const std::string& asset) {
+        FileUtils& files = FileUtils::shared();
+        std::string error;
+        std::optional<std::vector<uint8_t>> bytes = files.readBytes(files.fullPathForAsset(asset), &error);
+        int w = 0, h = 0;
+        std::vector<uint8_t> rgba;
+        if (!bytes || !decodeImage(*bytes, w, h, rgba, error)) {
+            log(LogLevel::Warning, "window icon %s: %s", asset.c_str(), error.c_str());
+            return;
+        }
+        if (SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32)) {
+            SDL_SetWindowIcon(window_, icon);
+            SDL_FreeSurface(icon);
+        }
+    }
+
     // Only a plain window's geometry is kept: fullscreen and maximised are states, not sizes.
     void rememberPlace() {
         if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
         int w = 0, h = 0, x = 0, y = 0;
         SDL_GetWindowSize(window_, &w, &h);
         SDL_GetWindowPosition(window_, &x, &y);
+        // The position is the inside's, but a window is opened with its frame at the place asked for:
+        // keeping the inside's place would move the window down and right by the frame each launch.
+        int top = 0, left = 0;
+        if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+            x -= left;
+            y -= top;
+        }
         SettingsStore& settings = SettingsStore::shared();
         settings.setInt(kWidthKey, w);
         settings.setInt(kHeightKey, h);

@@ -56,6 +56,12 @@ struct Rect {
     bool intersects(const Rect& r) const {
         return !(maxX() < r.minX() || r.maxX() < minX() || maxY() < r.minY() || r.maxY() < minY());
     }
+    // The overlap; an empty rectangle (zero size) where there is none.
+    Rect intersectionWith(const Rect& r) const {
+        float x0 = std::max(minX(), r.minX()), y0 = std::max(minY(), r.minY());
+        float x1 = std::min(maxX(), r.maxX()), y1 = std::min(maxY(), r.maxY());
+        return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
     Rect unionWith(const Rect& r) const {
         float x0 = std::min(minX(), r.minX()), y0 = std::min(minY(), r.minY());
         float x1 = std::max(maxX(), r.maxX()), y1 = std::max(maxY(), r.maxY());

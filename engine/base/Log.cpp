@@ -9,6 +9,7 @@ namespace eng {
 namespace {
 LogLevel threshold = LogLevel::Info;
 std::function<void(LogLevel, const std::string&)> observer;
+std::string lastError;
 
 const char* levelName(LogLevel level) {
     switch (level) {
@@ -25,6 +26,8 @@ void setLogThreshold(LogLevel level) { threshold = level; }
 
 void setLogObserver(std::function<void(LogLevel, const std::string&)> watcher) { observer = std::move(watcher); }
 
+const std::string& lastLoggedError() { return lastError; }
+
 void log(LogLevel level, const char* format, ...) {
     if (level < threshold) return;
     char buffer[2048];
@@ -33,6 +36,7 @@ void log(LogLevel level, const char* format, ...) {
     vsnprintf(buffer, sizeof buffer, format, args);
     va_end(args);
     fprintf(stderr, "[%s] %s\n", levelName(level), buffer);
+    if (level == LogLevel::Error) lastError = buffer;
     if (observer) observer(level, buffer);
 }
 

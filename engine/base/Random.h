@@ -4,7 +4,9 @@
 
 namespace eng {
 
-// The one random engine of the program: a 32-bit Mersenne twister, seeded by --seed.
+// The one random engine of the program: a 32-bit Mersenne twister, seeded by --seed. Draws are mapped
+// to ranges here, not by the standard library's distributions, whose mapping differs from one library
+// to the next: a seed plays the same game on every platform.
 class Random {
 public:
     static constexpr uint32_t kDefaultSeed = 5489u;    // std::mt19937's own, when no --seed is given
@@ -16,7 +18,6 @@ public:
     int intRange(int low, int high);               // uniform in [low, high]
     float float01();                               // uniform in [0, 1)
     float floatRange(float low, float high);       // uniform in [low, high]
-    std::mt19937& engine() { return engine_; }
 
 private:
     std::mt19937 engine_{kDefaultSeed};

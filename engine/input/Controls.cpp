@@ -103,7 +103,7 @@ void Controls::press(Control control) {
             if (saveReplay_) saveReplay_();
             return;
         default:
-            if (focus_) focus_(control);
+            if (focus_ && !isMoveOnly()) focus_(control);
             return;
     }
 }
@@ -122,8 +122,11 @@ const Node* Controls::topmostBackOwner() const {
     return nullptr;
 }
 
+bool Controls::isMoveOnly() const { return moveOwner_ && moveOwner_->isRunning() && !topmostBackOwner(); }
+
 void Controls::clear() {
     queue_.clear();
+    moveOwner_ = nullptr;
     leftHeld_ = rightHeld_ = false;
     axis_ = 0;
     back_.clear();

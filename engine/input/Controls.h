@@ -58,6 +58,12 @@ public:
     void removeBackHandlersOf(const Node* owner);
     // The newest running, visible owner of a back handler: the modal layer keys work in; null if none.
     const Node* topmostBackOwner() const;
+    // While `owner` runs and no owner of a back handler is shown, the keys are the move alone: Left
+    // and Right only make horizontal(), and the focus keys and Activate do nothing (a run's bar has
+    // the arrows; Back still pauses). Released by the owner, or when it is destroyed.
+    void setMoveOwner(const Node* owner) { moveOwner_ = owner; }
+    void releaseMoveOwner(const Node* owner) { if (moveOwner_ == owner) moveOwner_ = nullptr; }
+    bool isMoveOnly() const;
     // Unset: Back toggles the director's pause and FocusLost pauses it.
     void setPauseHandler(std::function<void(Cause)> handler) { pause_ = std::move(handler); }
     void setSaveReplayHandler(std::function<void()> handler) { saveReplay_ = std::move(handler); }
@@ -80,6 +86,7 @@ private:
     float axis_ = 0;
     std::function<bool(Control)> focus_;
     std::vector<BackHandler> back_;
+    const Node* moveOwner_ = nullptr;
     std::function<void(Cause)> pause_;
     std::function<void()> saveReplay_;
 };

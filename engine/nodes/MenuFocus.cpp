@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/nodes/Menu.h"
+#include "engine/nodes/ScrollView.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -14,15 +15,20 @@ namespace {
 constexpr float kRingWidth = 10;            // design units, drawn just outside the button's box
 constexpr Color4B kRingColor{255, 214, 64, 255};
 
-// Every enabled, visible item of the enabled, visible menus under `node`.
-void collect(Node* node, std::vector<MenuItem*>& out) {
+// Every enabled, visible item of the enabled, visible menus under `node` whose centre a scroll view
+// above it does not clip away (`view`, in world units).
+void collect(Node* node, std::vector<MenuItem*>& out, Rect view) {
     if (!node->isVisible()) return;
+    if (dynamic_cast<ScrollView*>(node)) view = view.intersectionWith(node->getWorldBoundingBox());
     node->sortChildren();
     auto* menu = dynamic_cast<Menu*>(node);
     for (Node* child : node->getChildren()) {
         auto* item = menu ? dynamic_cast<MenuItem*>(child) : nullptr;
-        if (item && menu->isEnabled() && item->isVisible() && item->isEnabled()) out.push_back(item);
-        collect(child, out);
+        if (item && menu->isEnabled() && item->isVisible() && item->isEnabled()) {
+            const Rect box = item->getWorldBoundingBox();
+            if (view.contains({box.midX(), box.midY()})) out.push_back(item);
+        }
+        collect(child, out, view);
     }
 }
 
@@ -53,7 +59,7 @@ std::vector<MenuItem*> MenuFocus::choices() const {
     Node* scope = const_cast<Node*>(Controls::shared().topmostBackOwner());
     if (!scope) scope = Director::shared().runningScene();
     if (!scope || !scope->isVisibleInTree()) return items;
-    collect(scope, items);
+    collect(scope, items, Rect(-1e9f, -1e9f, 2e9f, 2e9f));
     std::stable_sort(items.begin(), items.end(), [](MenuItem* a, MenuItem* b) {
         Rect ra = a->getWorldBoundingBox(), rb = b->getWorldBoundingBox();
         if (ra.midY() != rb.midY()) return ra.midY() > rb.midY();
@@ -63,8 +69,14 @@ std::vector<MenuItem*> MenuFocus::choices() const {
 }
 
 MenuItem* MenuFocus::focused() {
-    if (!focused_) return nullptr;
+    if (Controls::shared().isMoveOnly()) return nullptr;
+    if (!focused_ && !offered_) return nullptr;
     std::vector<MenuItem*> items = choices();
+    if (offered_ && std::find(items.begin(), items.end(), offered_) != items.end()) {
+        focused_ = offered_;
+        offered_ = nullptr;
+    }
+    if (!focused_) return nullptr;
     if (std::find(items.begin(), items.end(), focused_.get()) == items.end()) focused_.reset();
     return focused_.get();
 }
@@ -77,9 +89,10 @@ bool MenuFocus::handle(Control control) {
         case Control::Activate: break;
         default: return false;
     }
+    MenuItem* current = focused();
+    if (direction != 0) offered_ = nullptr;       // a key moved first: the ring goes where the key says
     std::vector<MenuItem*> items = choices();
     if (items.empty()) return false;
-    MenuItem* current = focused();
     if (direction == 0) {
         if (!current) return false;
         tap(current);

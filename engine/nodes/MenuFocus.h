@@ -16,7 +16,8 @@ class Renderer;
 // running scene, in reading order (top to bottom, then left to right). Up, Left and Shift+Tab go
 // back, Down, Right and Tab forward, wrapping; the first move shows the ring on the first button.
 // Activate presses the focused button with a tap at its centre, queued like a finger's, so a key
-// and a click do the same thing. A focused button that goes away drops the ring.
+// and a click do the same thing. A focused button that goes away drops the ring. While the controls
+// are the move alone (a run playing) there is no ring.
 class MenuFocus {
 public:
     static MenuFocus& shared();
@@ -27,7 +28,12 @@ public:
     void draw(Renderer& renderer);
     MenuItem* focused();                // null when nothing is, or the focused button is no longer a choice
     std::vector<MenuItem*> choices() const;
-    void clear() { focused_.reset(); }
+    void clear() { focused_.reset(); offered_ = nullptr; }
+    // The button a screen or pop-up opens with focused (its OK, START, YES...), so that Enter presses
+    // it at once: it takes the ring as soon as it is a choice, unless a focus key moved first. Offered
+    // while building, before the screen is shown.
+    void offer(MenuItem* item) { offered_ = item; }
+    void forget(const MenuItem* item) { if (offered_ == item) offered_ = nullptr; }   // it is being destroyed
 
     // A tap at the centre of `node`'s box on screen, through the touch queue.
     static void tap(const Node* node);
@@ -36,6 +42,7 @@ private:
     MenuFocus() = default;
 
     RefPtr<MenuItem> focused_;
+    MenuItem* offered_ = nullptr;       // not held: an offer keeps no screen alive
 };
 
 }  // namespace eng

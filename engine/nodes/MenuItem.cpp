@@ -1,5 +1,7 @@
 #include "engine/nodes/MenuItem.h"
 
+#include "engine/nodes/MenuFocus.h"
+
 namespace eng {
 
 MenuItem::MenuItem() {
@@ -7,6 +9,8 @@ MenuItem::MenuItem() {
     setCascadeColorEnabled(true);
     setCascadeOpacityEnabled(true);
 }
+
+MenuItem::~MenuItem() { MenuFocus::shared().forget(this); }
 
 void MenuItem::activate() {
     if (!enabled_ || !callback_) return;

@@ -27,6 +27,7 @@ public:
 
 protected:
     MenuItem();
+    ~MenuItem() override;
 
 private:
     Callback callback_;

@@ -20,6 +20,7 @@ struct AppOption {
 struct AppInfo {
     std::string name = "app";               // the program: the usage text
     std::string windowTitle = "app";
+    std::string windowIcon;                 // the window's icon, an asset picture ("" for none)
     std::string dataDirName = "app";        // the writable directory under $XDG_DATA_HOME or ~/.local/share
     std::string settingsBanner = "settings, written by the program";   // the settings file's first line, a comment
     std::string userAgent = "app";          // of every HTTP request

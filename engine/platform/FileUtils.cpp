@@ -13,6 +13,10 @@
 #include "engine/base/Log.h"
 #include "engine/platform/AppInfo.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace eng {
 
 namespace fs = std::filesystem;
@@ -42,7 +46,24 @@ std::string defaultWritableDir() {
     return std::string(home) + "/.local/share/" + name;
 }
 
+#ifdef __EMSCRIPTEN__
+// A web program has no file of its own: the page (or node's starter) says where the shipped files lie.
+EM_JS(char*, shippedDirFromPage, (), {
+    var dir = Module['shippedDir'] || '';
+    var size = lengthBytesUTF8(dir) + 1;
+    var text = _malloc(size);
+    stringToUTF8(dir, text, size);
+    return text;
+});
+#endif
+
 std::string programDir() {
+#ifdef __EMSCRIPTEN__
+    char* dir = shippedDirFromPage();
+    std::string result = dir[0] ? withSlash(dir) : std::string();
+    std::free(dir);
+    return result;
+#endif
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     return ec ? std::string() : withSlash(exe.parent_path().string());
@@ -69,6 +90,22 @@ bool writeAll(int fd, const uint8_t* data, size_t size) {
     return true;
 }
 
+
+// The file a path names once symbolic links are followed (a link to a file not there yet names that
+// file); the path itself when it is no link or cannot be followed.
+std::string linkTarget(const std::string& path) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
+    fs::path resolved = fs::weakly_canonical(path, ec);
+    if (ec) return path;
+    if (fs::is_symlink(fs::symlink_status(resolved, ec))) {
+        // weakly_canonical stops at a link to nothing; follow that last link by hand.
+        fs::path next = fs::read_symlink(resolved, ec);
+        if (ec) return path;
+        resolved = next.is_absolute() ? next : resolved.parent_path() / next;
+    }
+    return resolved.string();
+}
 }  // namespace
 
 FileUtils& FileUtils::shared() {
@@ -175,7 +212,7 @@ std::optional<std::string> FileUtils::readText(const std::string& path, std::str
 }
 
 void FileUtils::removeStaleTemporaries(const std::string& path) {
-    fs::path target(path);
+    fs::path target(linkTarget(path));
     std::string prefix = target.filename().string() + ".tmp.";
     std::error_code ec;
     fs::path parent = target.parent_path().empty() ? fs::path(".") : target.parent_path();
@@ -191,7 +228,10 @@ bool FileUtils::writeFile(const std::string& path, const void* data, size_t size
     if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
         return fail(error, "cannot write \"" + path + "\": it is not a regular file");
     }
-    std::string temp = path + ".tmp.XXXXXX";
+    // A symbolic link is written through, as SQLite writes through one: the new file replaces its
+    // target, in the target's folder, and the link stays.
+    const std::string target = linkTarget(path);
+    std::string temp = target + ".tmp.XXXXXX";
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return fail(error, "cannot write \"" + path + "\": " + systemError(errno));
 
@@ -201,7 +241,7 @@ bool FileUtils::writeFile(const std::string& path, const void* data, size_t size
         written = false;
         code = errno;
     }
-    if (written && ::rename(temp.c_str(), path.c_str()) != 0) {
+    if (written && ::rename(temp.c_str(), target.c_str()) != 0) {
         written = false;
         code = errno;
     }
@@ -211,13 +251,27 @@ bool FileUtils::writeFile(const std::string& path, const void* data, size_t size
     }
     if (sync == Sync::Whole) return true;
     // The rename itself reaches the disk only with its directory.
-    std::string parent = fs::path(path).parent_path().string();
+    std::string parent = fs::path(target).parent_path().string();
     int dir = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
+    committed();
     return true;
+}
+
+#ifdef __EMSCRIPTEN__
+// The page's persistData (absent under node, whose files are the real ones) syncs to IndexedDB.
+EM_JS(void, persistFromPage, (), {
+    if (Module['persistData']) Module['persistData']();
+});
+#endif
+
+void FileUtils::committed() {
+#ifdef __EMSCRIPTEN__
+    persistFromPage();
+#endif
 }
 
 }  // namespace eng

@@ -50,7 +50,7 @@ public:
     // also flushes the file and its directory to disk before answering, so that the new content
     // outlives a power cut (what the player keeps); `Whole` leaves that to the system (dumps and
     // screenshots, read by a tool right away). The directory must exist, and `path` be a regular file
-    // if anything. False with "cannot write \"PATH\": REASON".
+    // if anything; a symbolic link is written through (its target is replaced, the link stays). False with "cannot write \"PATH\": REASON".
     enum class Sync { Durable, Whole };
     bool writeFile(const std::string& path, const void* data, size_t size, std::string* error = nullptr,
                    Sync sync = Sync::Durable);
@@ -58,6 +58,11 @@ public:
                    Sync sync = Sync::Durable) {
         return writeFile(path, text.data(), text.size(), error, sync);
     }
+
+    // A change in the writable directory is complete and must last (a durable write, a database
+    // commit). On the desktop the file system already holds it; a page copies the directory to its
+    // lasting storage (IndexedDB) and logs when that is done.
+    void committed();
 
 private:
     FileUtils();

@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/AppInfo.h"
+#include "engine/platform/CommitSeam.h"
 #include "engine/platform/ConfigFile.h"
 #include "engine/platform/FileUtils.h"
 
@@ -160,6 +161,7 @@ void SettingsStore::write() {
     if (FileUtils::shared().writeFile(path_, render(), &error)) {
         written_ = attempted_;
         lastError_.clear();
+        CommitSeam::passed();
         return;
     }
     if (error != lastError_) log(LogLevel::Error, "%s; the settings are kept in memory", error.c_str());

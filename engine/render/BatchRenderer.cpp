@@ -21,13 +21,7 @@ void BatchRenderer::drawQuad(const Texture* texture, const Vertex corners[4]) {
 }
 
 void BatchRenderer::pushClip(const Rect& rect) {
-    Rect clip = rect;
-    if (!clips_.empty()) {
-        const Rect& outer = clips_.back();
-        float x0 = std::max(clip.minX(), outer.minX()), y0 = std::max(clip.minY(), outer.minY());
-        float x1 = std::min(clip.maxX(), outer.maxX()), y1 = std::min(clip.maxY(), outer.maxY());
-        clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-    }
+    const Rect clip = clips_.empty() ? rect : rect.intersectionWith(clips_.back());
     submitPending();
     clips_.push_back(clip);
     clipChanged();

@@ -9,10 +9,11 @@ namespace eng {
 // centred, with bars on the sides that do not fit. Output coordinates have y downward.
 struct Letterbox {
     float scale = 1, offsetX = 0, offsetY = 0;
-    float designHeight = 0;
+    float designWidth = 0, designHeight = 0;
 
     static Letterbox fit(float outputWidth, float outputHeight, Size design) {
         Letterbox box;
+        box.designWidth = design.width;
         box.designHeight = design.height;
         if (outputWidth <= 0 || outputHeight <= 0 || design.width <= 0 || design.height <= 0) {
             box.scale = 0;

@@ -7,6 +7,7 @@
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
+#include "engine/base/PortableMath.h"
 #include "engine/input/Controls.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/Renderer.h"
@@ -38,6 +39,7 @@ Node::~Node() {
     director.actionManager().removeAllActionsFromTarget(this);
     director.touchDispatcher().removeListenersOf(this);
     Controls::shared().removeBackHandlersOf(this);
+    Controls::shared().releaseMoveOwner(this);
     if (physicsBody_) physicsBody_->onDetach();
 }
 
@@ -134,6 +136,11 @@ void Node::setLocalZOrder(int z) {
     if (parent_) parent_->childrenSorted_ = false;
 }
 
+void Node::raiseAmongEqualZ() {
+    orderOfArrival_ = ++arrivals;
+    if (parent_) parent_->childrenSorted_ = false;
+}
+
 void Node::sortChildren() {
     if (childrenSorted_) return;
     std::stable_sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
@@ -217,7 +224,7 @@ Affine Node::nodeToParentTransform() const {
     // Clockwise rotation in a y-up space.
     float radians = rotation_ * static_cast<float>(std::numbers::pi) / 180.0f;
     float c = 1, s = 0;
-    if (rotation_ != 0) { c = std::cos(radians); s = std::sin(radians); }
+    if (rotation_ != 0) { c = portableCos(radians); s = portableSin(radians); }
     Affine m;
     m.a = c * scaleX_;
     m.b = -s * scaleX_;

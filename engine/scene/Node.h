@@ -126,6 +126,8 @@ public:
     void setName(const std::string& name) { name_ = name; }
     const std::string& getName() const { return name_; }
     void setLocalZOrder(int z);
+    // Drawn last among the siblings of its z-order, as if it had just arrived.
+    void raiseAmongEqualZ();
     int getLocalZOrder() const { return localZOrder_; }
     uint64_t getOrderOfArrival() const { return orderOfArrival_; }
     virtual const char* className() const { return "Node"; }

@@ -26,7 +26,8 @@
 eng::AppInfo AppDelegate::appInfo() {
     eng::AppInfo info;
     info.name = "skirmora";
-    info.windowTitle = "kelmdrift";         // the name the game gives its view
+    info.windowTitle = "Skirmora";          // the product's name, as a player sees it in the task bar
+    info.windowIcon = "icon/skirmora.png";  // 256 × 256
     info.dataDirName = "skirmora";
     info.settingsBanner = "Skirmora settings, written by the game";
     info.userAgent = "skirmora";
@@ -62,7 +63,18 @@ bool AppDelegate::applicationDidFinishLaunching() {
     gameData->bgThemeNum = GameData::drawBgTheme();
     gameData->isShowSplash = true;
 
-    UserDataDirector::getInstance()->countLaunch();
+    // The launch count is the first write: a file it cannot write (the count held at its largest writes
+    // nothing, so read-only is checked too) would lose every run played on it.
+    const UserData* data = UserData::getInstance();
+    if (data->isReadOnly() || !UserDataDirector::getInstance()->countLaunch()) {
+        if (data->isReadOnly())
+            eng::log(eng::LogLevel::Error, "Can't save to %s: the file is read-only. Let the game write it (or move it away to start anew) and start again.",
+                     data->databasePath().c_str());
+        else
+            eng::log(eng::LogLevel::Error, "Can't save to %s: nothing could be written there, so no progress would be kept.",
+                     data->databasePath().c_str());
+        return false;
+    }
 
     static AppSceneFlow sceneFlow;
     SceneFlow::bind(&sceneFlow);

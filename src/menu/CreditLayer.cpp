@@ -1,6 +1,7 @@
 #include "menu/CreditLayer.h"
 
 #include "engine/nodes/Menu.h"
+#include "engine/nodes/MenuFocus.h"
 #include "engine/nodes/MenuItemImage.h"
 
 CreditLayer* CreditLayer::create() {
@@ -23,6 +24,7 @@ void CreditLayer::generateBtn() {
     picture->setScale(2.0f);
     picture->setPosition(0, 0);
     menu->addChild(picture);
+    eng::MenuFocus::shared().offer(picture);
 }
 
 void CreditLayer::clean() { removeFromParent(); }

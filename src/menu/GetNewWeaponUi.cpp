@@ -1,6 +1,7 @@
 #include "menu/GetNewWeaponUi.h"
 
 #include "content/tables/ResourceChannelUtil.h"
+#include "content/tables/TextUtil.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/EaseExponentialOut.h"
@@ -18,6 +19,7 @@
 #include "engine/base/Random.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
+#include "engine/nodes/MenuFocus.h"
 #include "engine/nodes/MenuItemImage.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
@@ -28,6 +30,7 @@
 namespace {
 
 constexpr float kFrameScale = 1.642105f;
+constexpr float kNameSize = 76;
 constexpr float kFadeOutTime = 0.3f;
 constexpr const char* kSound = "sound/new_weapon.wav";
 
@@ -104,6 +107,16 @@ void GetNewWeaponUi::generateThumnail() {
     thumnail->setScale(7);
     thumnail->setOpacity(0);
     addChild(thumnail, 5);
+
+    // Its name under the frame, shown with the title.
+    const std::string name = category == 0 ? TextUtil::getShurikenName(type) : TextUtil::getKnifeName(type);
+    nameLabel = eng::Label::createWithTTF(name, UiStyle::font, kNameSize);
+    if (!nameLabel) return;
+    nameLabel->enableOutline(UiStyle::textEdge, UiStyle::noticeEdgeWidth);
+    const float frameHeight = thumnailBg->getContentSize().height * kFrameScale;
+    nameLabel->setPosition(thumnailBgWidth / 2, visibleSize.height / 2 - frameHeight / 2 - kNameSize * 0.75f);
+    nameLabel->setOpacity(0);
+    addChild(nameLabel, 5);
 }
 
 void GetNewWeaponUi::generateLightSpr() {
@@ -132,6 +145,7 @@ void GetNewWeaponUi::generateOkBtn() {
     okBtn->setOpacity(0);
     okBtn->setEnabled(false);
     menu->addChild(okBtn);
+    eng::MenuFocus::shared().offer(okBtn);     // focused once it is enabled
 }
 
 void GetNewWeaponUi::generateTouch() {
@@ -169,7 +183,10 @@ void GetNewWeaponUi::spawnAction() {
         light1->runAction(eng::FadeIn::create(0.5f));
         light2->runAction(eng::FadeIn::create(0.5f));
     }));
-    add(at(0.2f, [this] { newLabel->runAction(popIn(1, [this] { runQuake(); })); }));
+    add(at(0.2f, [this] {
+        newLabel->runAction(popIn(1, [this] { runQuake(); }));
+        if (nameLabel) nameLabel->runAction(eng::FadeIn::create(0.3f));
+    }));
     add(at(0.4f, [this] {
         okBtn->runAction(popIn(1, [this] {
             okBtn->setEnabled(true);

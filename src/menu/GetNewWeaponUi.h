@@ -42,6 +42,7 @@ public:
     int getWeaponType() const { return type; }
     eng::MenuItemImage* getOkBtn() const { return okBtn; }
     eng::Sprite* getThumnail() const { return thumnail; }
+    eng::Label* getNameLabel() const { return nameLabel; }
     const char* className() const override { return "GetNewWeaponUi"; }
 
 protected:
@@ -71,5 +72,6 @@ private:
     eng::Sprite* light1 = nullptr;
     eng::Sprite* light2 = nullptr;
     eng::Label* newLabel = nullptr;
+    eng::Label* nameLabel = nullptr;
     eng::MenuItemImage* okBtn = nullptr;
 };

@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItemImage.h"
 #include "engine/nodes/ScrollView.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
 #include "common/platform/SoundManager.h"
+#include "common/platform/StaticUtils.h"
+#include "content/userdata/UserDataDirector.h"
 #include "menu/BaseList.h"
 #include "menu/EtcList.h"
 #include "menu/KnifeList.h"
@@ -22,6 +25,7 @@ constexpr const char* kListPath = "texture/menuscene/listboard/";
 constexpr float kStripWidth = 1140;
 constexpr float kStripY = 699;      // half the box height, less half the strip, less 7
 constexpr float kTabWidth = 140;
+constexpr float kResetWidth = 107;
 constexpr const char* kResetName = "ResetWeaponUpgradePopUp";
 
 struct Tab {
@@ -53,6 +57,7 @@ bool ListBoard::init() {
     generateLists();
     generateResetBtn();
     generateNewIcons();
+    generateBestLabel();
     selectListType = 0;
     renewChangeSelectListType();
     scheduleUpdate();
@@ -67,6 +72,17 @@ void ListBoard::generateBg() {
     topBg->setPosition(kStripWidth / 2, kStripY);
     topBg->setScaleX((kStripWidth - kListCnt * kTabWidth) / kStripWidth);   // the strip right of the tabs
     addChild(topBg, 1);
+}
+
+// The best stage reached, in the strip between the tabs and the reset button.
+void ListBoard::generateBestLabel() {
+    const long long best = UserDataDirector::getInstance()->getPlayerDataManager()->maxStage.getData();
+    bestLabel = eng::Label::createWithTTF("BEST STAGE " + StaticUtils::numCovertDotString(best), UiStyle::font, 70);
+    if (!bestLabel) return;
+    bestLabel->setColor(UiStyle::lightPanel);
+    const float left = -kStripWidth / 2 + kListCnt * kTabWidth, right = kStripWidth / 2 - kResetWidth;
+    bestLabel->setPosition((left + right) / 2, kStripY);
+    addChild(bestLabel, 2);
 }
 
 void ListBoard::generateListTypeBtn() {
@@ -97,7 +113,7 @@ void ListBoard::generateLists() {
 void ListBoard::generateResetBtn() {
     resetBtn = eng::MenuItemImage::create("texture/menuscene/resetbtn.png", "texture/menuscene/resetbtn_s.png",
                                           [this] { onResetBtn(); });
-    resetBtn->setPosition(kStripWidth / 2 - 53.5f, kStripY);
+    resetBtn->setPosition(kStripWidth / 2 - kResetWidth / 2, kStripY);
     eng::Menu* menu = eng::Menu::createWithArray({resetBtn});
     menu->setPosition(0, 0);
     addChild(menu, 3);

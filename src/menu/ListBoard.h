@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 
 namespace eng {
+class Label;
 class MenuItemImage;
 class Sprite;
 }
@@ -28,6 +29,7 @@ public:
     void generateLists();
     void generateResetBtn();
     void generateNewIcons();
+    void generateBestLabel();
 
     void onTypeBtn(int type);
     void onResetBtn();
@@ -56,5 +58,6 @@ private:
     std::vector<eng::Sprite*> newIcons;
     eng::Sprite* bg = nullptr;
     eng::Sprite* topBg = nullptr;
+    eng::Label* bestLabel = nullptr;
     eng::MenuItemImage* resetBtn = nullptr;
 };

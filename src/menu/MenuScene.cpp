@@ -7,6 +7,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
+#include "engine/nodes/MenuFocus.h"
 #include "engine/nodes/MenuItemImage.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/platform/StateDump.h"
@@ -111,16 +112,18 @@ bool MenuScene::init() {
     buyTuto();
     runNewWeaponOpen();
     CrossPromotion::loginCrossmarketing();
+    return true;
+}
 
-    // The flag is saved before the prompt shows, so closing the game on it never brings it back.
+// After the reveals, never over one: two modal screens at once would show each other's buttons.
+// The flag is saved before the prompt shows, so closing the game on it never brings it back.
+void MenuScene::rateUsOnce() {
     SystemUserDataManager* system = UserDataDirector::getInstance()->getSystemDataMng();
     PlayerDataManager* player = UserDataDirector::getInstance()->getPlayerDataManager();
-    if (!system->getRateUs() && player->maxStage.getData() >= kRatePromptStage) {
-        system->setRateUs(true);
-        system->saveRateUs();
-        generateRateUs();
-    }
-    return true;
+    if (system->getRateUs() || player->maxStage.getData() < kRatePromptStage) return;
+    system->setRateUs(true);
+    system->saveRateUs();
+    generateRateUs();
 }
 
 void MenuScene::generateMenuSceneBg() {
@@ -158,6 +161,7 @@ void MenuScene::generateBtns() {
     settingBtn = eng::MenuItemImage::create(menuPicture("btn_setting.png"), menuPicture("btn_setting_s.png"),
                                             [this] { onSettingBtn(); });
     settingBtn->setPosition(w - 100, h - 70);
+    eng::MenuFocus::shared().offer(startBtn);
     btnMenu = eng::Menu::createWithArray({startBtn, shopBtn, settingBtn});
     btnMenu->setPosition(0, 0);
     addChild(btnMenu, 0);
@@ -252,6 +256,7 @@ void MenuScene::runNewWeaponOpen() {
         weapons->saveData();
         return;
     }
+    rateUsOnce();
 }
 
 void MenuScene::buyTuto() {

@@ -42,6 +42,8 @@ public:
     // Unlocks the first locked weapon the best stage has reached and reveals it; the reveal's OK runs
     // this again, so weapons unlocked together are revealed one after another.
     void runNewWeaponOpen();
+    // The rating prompt, once from best 20, when the last reveal is done.
+    void rateUsOnce();
     // The first-run guidance: upgrade the normal shuriken (buyTuto), then press start (startTuto);
     // stageSelectTuto starts the stage-select step on its own.
     void startTuto();

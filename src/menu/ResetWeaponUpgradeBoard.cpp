@@ -23,6 +23,7 @@ constexpr const char* kKnifeIcon = "texture/share/icon/knifefragment.png";
 constexpr const char* kGemIcon = "texture/share/icon/diafragment.png";
 constexpr const char* kFirstPressKey = "resetuser";
 constexpr uint8_t kFaded = 127;
+constexpr float kPanelMargin = 20;      // the lock's panel beyond the buttons it covers
 
 UserDataDirector& data() { return *UserDataDirector::getInstance(); }
 
@@ -145,10 +146,20 @@ void ResetWeaponUpgradeBoard::generateBtns() {
 }
 
 void ResetWeaponUpgradeBoard::generateWarningTextLabel() {
+    // The lock has a panel of its own over both buttons, so their captions never show through it.
+    warningPanel = eng::Sprite::create("texture/share/pixel.png");
+    const eng::Rect normal = normalBtn->getBoundingBox(), premium = premiumBtn->getBoundingBox();
+    const eng::Rect buttons = normal.unionWith(premium);
+    const eng::Size pixel = warningPanel->getContentSize();
+    warningPanel->setScale((buttons.size.width + 2 * kPanelMargin) / pixel.width,
+                           (buttons.size.height + 2 * kPanelMargin) / pixel.height);
+    warningPanel->setPosition(buttons.midX(), buttons.midY());
+    warningPanel->setColor(UiStyle::darkText);
+    addChild(warningPanel, 11);
     warningLabel = eng::Label::createWithTTF("OPEN AFTER 30 STAGE", UiStyle::font, 100);
-    warningLabel->setColor(UiStyle::gemRed);
-    warningLabel->setPosition(0, -470);
-    addChild(warningLabel, 11);
+    warningLabel->setColor(UiStyle::lightPanel);
+    warningLabel->setPosition(buttons.midX(), buttons.midY());
+    addChild(warningLabel, 12);
     warningCover = eng::Sprite::create("texture/share/pixel.png");
     eng::Size bgSize = baseBg->getContentSize();
     warningCover->setScale(bgSize.width * baseBg->getScaleX() * 0.25f, bgSize.height * baseBg->getScaleY() * 0.25f);
@@ -173,6 +184,7 @@ bool ResetWeaponUpgradeBoard::canReset(bool premium) const {
 void ResetWeaponUpgradeBoard::renewBtn() {
     const bool open = data().getPlayerDataManager()->maxStage.getData() >= kOpenStage;
     warningLabel->setVisible(!open);
+    warningPanel->setVisible(!open);
     warningCover->setVisible(!open);
     // The captions are the buttons' children and fade with them; the price label's parts do not.
     setActive(normalBtn, canReset(false));

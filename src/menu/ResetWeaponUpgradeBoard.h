@@ -40,6 +40,7 @@ public:
     eng::MenuItemImage* getNormalBtn() const { return normalBtn; }
     eng::MenuItemImage* getPremiumBtn() const { return premiumBtn; }
     eng::Label* getWarningLabel() const { return warningLabel; }
+    eng::Sprite* getWarningPanel() const { return warningPanel; }
     SortIconLabel* getAmountLabel(int i) const { return amountLabels[i]; }   // normal S, K; premium S, K
     const char* className() const override { return "ResetWeaponUpgradeBoard"; }
 
@@ -79,4 +80,5 @@ private:
     SortIconLabel* priceLabel = nullptr;
     eng::Label* warningLabel = nullptr;
     eng::Sprite* warningCover = nullptr;
+    eng::Sprite* warningPanel = nullptr;
 };

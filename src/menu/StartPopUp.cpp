@@ -4,6 +4,7 @@
 
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
+#include "engine/nodes/MenuFocus.h"
 #include "engine/nodes/MenuItemImage.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/platform/SettingsStore.h"
@@ -55,6 +56,7 @@ void StartPopUp::generateStartBtn() {
     startBtn = eng::MenuItemImage::create("texture/menuscene/startbtn.png", "texture/menuscene/startbtn_s.png",
                                           [this] { onStartBtn(); });
     startBtn->setPosition(120, 40 - baseHeight);
+    eng::MenuFocus::shared().offer(startBtn);
     eng::Menu* menu = eng::Menu::createWithArray({startBtn});
     menu->setPosition(0, 0);
     getBaseNode()->addChild(menu, 100);

@@ -3,6 +3,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Menu.h"
+#include "engine/nodes/MenuFocus.h"
 #include "engine/nodes/MenuItemImage.h"
 #include "engine/nodes/ScrollView.h"
 #include "engine/nodes/Sprite.h"
@@ -85,6 +86,7 @@ void StoreLayer::generateBtns() {
                                          "texture/menuscene/store/btn_back_s.png", [this] { onBackBtn(); });
     backBtn->setPosition(visibleSize.width / 2 - 380, 185);
     menu->addChild(backBtn);
+    eng::MenuFocus::shared().offer(backBtn);
     eng::Sprite* shadow = eng::Sprite::create("texture/menuscene/store/btn_back_shadow.png");
     eng::Size size = backBtn->getContentSize();
     shadow->setPosition(size.width / 2, size.height / 2);

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -211,6 +212,9 @@ TEST_P(ResultPay, PaysTheClearedStagesAndRecordsAndSavesTheBestWithItsSavePoint)
     auto shows = [&](const std::string& text) { return std::find(texts.begin(), texts.end(), text) != texts.end(); };
     EXPECT_THAT(texts, testing::Contains(StaticUtils::numCovertDotString(score)));
     EXPECT_THAT(texts, testing::Contains("BEST " + StaticUtils::numCovertDotString(newBest ? score : c.best)));
+    // What the big number is, and the badge of a new best only.
+    EXPECT_THAT(texts, testing::Contains("STAGES CLEARED"));
+    EXPECT_EQ(shows("NEW BEST!"), newBest);
     EXPECT_THAT(textsUnder(launch.dump(kEntered), "GetItemPlusLabel"),
                 testing::IsSupersetOf({StaticUtils::numCovertDotString(pay.shuriken),
                                        StaticUtils::numCovertDotString(pay.knife), StaticUtils::numCovertDotString(pay.gem)}));
@@ -277,6 +281,16 @@ TEST(ResultBonus, AddsTheShownMultipleOnceAndNothingForLaterTaps) {
     EXPECT_EQ(taken["bonus"]["knife"].GetInt64(), 0);
     EXPECT_TRUE(taken["bonus"]["saved"].GetBool());
     for (int f : {kEntered + 2, kEntered + 60}) EXPECT_EQ(endScreen(launch, f)["bonus"], taken["bonus"]) << f;
+    // Under the counters the total held after the bonus; before it, no total.
+    auto totals = [&](int f) {
+        std::vector<std::string> found;
+        for (const std::string& t : textsUnder(launch.dump(f), "ResultLayer"))
+            if (t.rfind("TOTAL ", 0) == 0) found.push_back(t);
+        return found;
+    };
+    EXPECT_TRUE(totals(kEntered).empty());
+    EXPECT_EQ(totals(kEntered + 60), std::vector<std::string>{"TOTAL " + StaticUtils::numCovertDotString(
+                                                                   launch.dump(kEntered + 60)["state"]["player"]["shurikenFragCnt"].GetInt64())});
 
     std::map<std::string, long long> rows = playerRows(launch.dataDir().path());
     EXPECT_EQ(rows["PLAYERSHURIKENFRAGCNT"], had(launch, "shurikenFragCnt") + reward * (1 + multiple));
@@ -316,15 +330,19 @@ TEST(ResultSave, AKillOneFrameAfterTheScreenOpensLosesNothing) {
     std::string lines = readWholeFile(probe.workDir().file("run.txt"));
     const std::string markLine = "dump " + probe.dumpPath(opened + 1) + "\n";
     ASSERT_NE(lines.find(markLine), std::string::npos);
-    lines = lines.substr(0, lines.find(markLine)) + "dump " + mark + "\nwait 600\n";
+    // The longest wait a script takes: headless, with nothing in flight, frames of a still end screen
+    // run as fast as the machine allows. 600 s of them pass in a few milliseconds, which a loaded
+    // machine let the game finish before this test saw the mark; a million seconds take seconds.
+    lines = lines.substr(0, lines.find(markLine)) + "dump " + mark + "\nwait 1000000\n";
     for (size_t at = lines.find(probe.workDir().path()); at != std::string::npos; at = lines.find(probe.workDir().path()))
         lines.replace(at, probe.workDir().path().size(), work.path() + "probe-");
     const std::string script = writeTextFile(work, "kill.txt", lines);
     const pid_t pid = fork();
     if (pid == 0) {
         const int devNull = open("/dev/null", O_WRONLY);
+        const int log = open(work.file("kill-stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(devNull, 1);
-        dup2(devNull, 2);
+        dup2(log, 2);
         execl(SKIRMORA_BINARY, SKIRMORA_BINARY, "--headless", "--data-dir", data.path().c_str(), "--seed", "5", "--run",
               "21", "--script", script.c_str(), static_cast<char*>(nullptr));
         _exit(127);
@@ -336,8 +354,11 @@ TEST(ResultSave, AKillOneFrameAfterTheScreenOpensLosesNothing) {
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
-    ASSERT_TRUE(std::filesystem::exists(mark)) << "the game never reached the screen";
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the game ended before it was killed";
+    ASSERT_TRUE(std::filesystem::exists(mark)) << "the game never reached the screen:\n"
+                                               << readWholeFile(work.file("kill-stderr.txt"));
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the game ended before it was killed, with status "
+                                     << (WIFEXITED(status) ? WEXITSTATUS(status) : -1) << ":\n"
+                                     << readWholeFile(work.file("kill-stderr.txt"));
 
     std::map<std::string, long long> rows = playerRows(data.path());
     EXPECT_EQ(rows["PLAYERSHURIKENFRAGCNT"], had(probe, "shurikenFragCnt") + paid["reward"]["shuriken"].GetInt64());
@@ -346,6 +367,103 @@ TEST(ResultSave, AKillOneFrameAfterTheScreenOpensLosesNothing) {
     EXPECT_EQ(rows["PLAYERMAXSTAGE"], paid["bestAfter"].GetInt64());
     EXPECT_GT(paid["bestAfter"].GetInt64(), 24);
     EXPECT_EQ(setting(data.path(), "selectstagenum"), paid["selectStageNum"].GetInt());
+}
+
+// ---- Killed after every commit ----
+
+// What a kill can leave of the end screen's work: the player's rows and the stage select's save point.
+struct Stored {
+    std::map<std::string, long long> rows;
+    std::optional<long long> savePoint;
+    bool operator==(const Stored& other) const { return rows == other.rows && savePoint == other.savePoint; }
+};
+
+Stored storedNow(const RunLaunch& launch) {
+    return {playerRows(launch.dataDir().path()), setting(launch.dataDir().path(), "selectstagenum")};
+}
+
+// The game killed right after its first commit (a database commit or a settings write), then after
+// its second, and so on until a launch runs to its end, each from the same player: every kill must
+// leave one of `allowed`, the states the uninterrupted run passes through. Answers how many kills
+// left each allowed state, in its order.
+std::vector<int> killAfterEveryCommit(RunLaunch& launch, const std::vector<Stored>& allowed, const char* what) {
+    std::vector<int> found(allowed.size(), 0);
+    int kills = 0, halfDone = 0;
+    for (int n = 1; n <= 60; ++n) {
+        presetSelectStage(launch, 7);
+        const GameRun run = launch.launch({"SKIRMORA_TEST_KILL_AFTER_COMMITS=" + std::to_string(n)});
+        if (run.signal != SIGKILL) {
+            EXPECT_EQ(run.status, 0) << what << " after " << n << " commits: " << run.err;
+            break;
+        }
+        ++kills;
+        const Stored now = storedNow(launch);
+        const auto at = std::find(allowed.begin(), allowed.end(), now);
+        if (at == allowed.end()) {
+            ++halfDone;
+            std::string rows;
+            for (const auto& [name, value] : now.rows) rows += name + "=" + std::to_string(value) + " ";
+            ADD_FAILURE() << what << ": killed after commit " << n << ", the data is in no state the run passes: "
+                          << rows << "selectstagenum=" << now.savePoint.value_or(-1);
+        } else {
+            ++found[static_cast<size_t>(at - allowed.begin())];
+        }
+    }
+    std::string tally;
+    for (int count : found) tally += " " + std::to_string(count);
+    std::printf("kill sweep, %s: %d kills, %d in no state of the run; kills per state in order:%s\n", what, kills,
+                halfDone, tally.c_str());
+    return found;
+}
+
+// The reward, the new best and then the save point: a kill between any two commits leaves nothing
+// paid, or the reward with its best, or that and the save point; never the reward without the best,
+// which would count the same stages as records again next run.
+TEST(ResultSave, AKillAfterAnyCommitLeavesTheRewardAndTheBestTogether) {
+    RunLaunch launch(21, 5);
+    launch.with(breaking(24)).at(kOpen);
+    sweeping(launch, kEnd - 30);
+    // A first launch gives its gift; the launches measured here come later and give none.
+    ASSERT_EQ(launch.launch().status, 0);
+    presetSelectStage(launch, 7);
+    ASSERT_EQ(launch.launch().status, 0);
+    const Stored paid = storedNow(launch);
+    const rapidjson::Value& screen = endScreen(launch, kOpen);
+    ASSERT_TRUE(screen.IsObject());
+    ASSERT_GT(screen["bestAfter"].GetInt64(), 24) << "the run must set a new best";
+    ASSERT_GT(screen["reward"]["gem"].GetInt64(), 0);
+
+    Loadout start = breaking(24);
+    Stored nothing{{{"PLAYERSHURIKENFRAGCNT", start.shurikenFragCnt}, {"KNIFEFRAGCNT", start.knifeFragCnt},
+                    {"GEMCNT", start.gemCnt}, {"PLAYERMAXSTAGE", 24}}, 7};
+    Stored withoutSavePoint = paid;
+    withoutSavePoint.savePoint = 7;
+    const std::vector<int> found = killAfterEveryCommit(launch, {nothing, withoutSavePoint, paid}, "result screen");
+    EXPECT_GT(found[0], 0) << "no kill before the pay";
+    EXPECT_GT(found[1], 0) << "no kill between the pay and the save point";
+    EXPECT_GT(found[2], 0) << "no kill after the save point";
+}
+
+// The clear screen stores the final block's reward and the best of a first clear: together or not at
+// all.
+TEST(ClearPay, AKillAfterAnyCommitLeavesTheRewardAndTheFinalBestTogether) {
+    constexpr int kCleared = 1000;
+    RunLaunch launch(5001, 3);
+    launch.with(breaking(0)).at(kCleared);
+    ASSERT_EQ(launch.launch().status, 0);       // the first launch's gift, as above
+    presetSelectStage(launch, 7);
+    ASSERT_EQ(launch.launch().status, 0);
+    const rapidjson::Value& screen = endScreen(launch, kCleared);
+    ASSERT_TRUE(screen.IsObject());
+    ASSERT_TRUE(screen["firstClear"].GetBool());
+    const Stored cleared = storedNow(launch);
+    ASSERT_EQ(cleared.rows.at("PLAYERMAXSTAGE"), 5010);
+
+    Stored nothing{{{"PLAYERSHURIKENFRAGCNT", 0}, {"KNIFEFRAGCNT", 0}, {"GEMCNT", 0}, {"PLAYERMAXSTAGE", 0}}, 7};
+    ASSERT_EQ(cleared.savePoint, 7) << "a clear writes no save point";
+    const std::vector<int> found = killAfterEveryCommit(launch, {nothing, cleared}, "clear screen");
+    EXPECT_GT(found[0], 0) << "no kill before the pay";
+    EXPECT_GT(found[1], 0) << "no kill after the pay";
 }
 
 // ---- The clear screen ----

@@ -120,7 +120,7 @@ struct PaymentCase {
     std::function<void(MenuScenario&)> short_;      // the same player, short of the price
     std::function<std::string(MenuScenario&)> script;
     std::function<void(MenuScenario&)> expectPaid;
-    int weaponRows;                                 // weapon records the payment changes
+    int rows;                                       // values and weapon records the payment changes
 };
 
 void setLevel(MenuScenario& g, int type, int level) {
@@ -157,7 +157,7 @@ const PaymentCase kPayments[] = {
          EXPECT_EQ(g.player("PLAYERSHURIKENFRAGCNT"), 29);
          EXPECT_EQ(g.weaponLevel(0), 1);
      },
-     1},
+     2},
     {"weapon upgrade",
      [](MenuScenario& g) { setLevel(g, 0, 3), g.setPlayer("PLAYERSHURIKENFRAGCNT", 10); },
      [](MenuScenario& g) { setLevel(g, 0, 3), g.setPlayer("PLAYERSHURIKENFRAGCNT", 3); },
@@ -166,14 +166,14 @@ const PaymentCase kPayments[] = {
          EXPECT_EQ(g.player("PLAYERSHURIKENFRAGCNT"), 10 - 4);   // level 3 costs 1 × (1 + 3 × 1.3) = 4.9
          EXPECT_EQ(g.weaponLevel(0), 4);
      },
-     1},
+     2},
     {"arrow", [](MenuScenario& g) { g.setPlayer("GEMCNT", 100); }, [](MenuScenario& g) { g.setPlayer("GEMCNT", 29); },
      [](MenuScenario&) { return kEtcTab + "press " + kUpgradeBtn + "\nframes 2\nquit\n"; },
      [](MenuScenario& g) {
          EXPECT_EQ(g.player("GEMCNT"), 70);
          EXPECT_EQ(g.etc("ETCARROWUPGRADE"), 2);
      },
-     0},
+     2},
     {"passive", [](MenuScenario& g) { g.setPlayer("GEMCNT", 500); }, [](MenuScenario& g) { g.setPlayer("GEMCNT", 29); },
      [](MenuScenario&) {
          return kEtcTab + "press " + kUpgradeBtn + "\nframes 2\npress " + kYesBtn + "\nframes 2\nquit\n";
@@ -182,14 +182,14 @@ const PaymentCase kPayments[] = {
          EXPECT_EQ(g.player("GEMCNT"), 0);
          EXPECT_EQ(g.etc("ETCTHREEARROWPASSIVE"), 1);
      },
-     0},
+     2},
     {"store offer", [](MenuScenario& g) { g.setPlayer("GEMCNT", 100); }, [](MenuScenario& g) { g.setPlayer("GEMCNT", 99); },
      storeOffer,
      [](MenuScenario& g) {
          EXPECT_EQ(g.player("GEMCNT"), 0);
          EXPECT_EQ(g.player("PLAYERSHURIKENFRAGCNT"), 30 + 500);   // (50 + nothing cleared) × 10
      },
-     0},
+     2},
     {"normal reset",
      [](MenuScenario& g) { reachStage(g, 30), setLevel(g, 0, 5); },
      [](MenuScenario& g) { reachStage(g, 29), setLevel(g, 0, 5); },
@@ -200,7 +200,7 @@ const PaymentCase kPayments[] = {
          EXPECT_EQ(g.player("PLAYERSHURIKENFRAGCNT"), 30 + 14);   // 90 % of 1 + 2 + 3 + 4 + 6
          EXPECT_EQ(g.weaponLevel(0), 0);
      },
-     1},
+     2},
     {"premium reset",
      [](MenuScenario& g) { reachStage(g, 30), setLevel(g, 0, 5), g.setPlayer("GEMCNT", 30); },
      [](MenuScenario& g) { reachStage(g, 30), setLevel(g, 0, 5), g.setPlayer("GEMCNT", 29); },
@@ -213,7 +213,7 @@ const PaymentCase kPayments[] = {
          EXPECT_EQ(g.player("GEMCNT"), 0);
          EXPECT_EQ(g.weaponLevel(0), 0);
      },
-     1},
+     3},
 };
 
 class MenuPayment : public testing::TestWithParam<PaymentCase> {};
@@ -226,13 +226,17 @@ TEST_P(MenuPayment, PaysThePriceForTheGoodsRefusesWhenShortAndIsWholeOrNoneWhenK
     const std::string script = c.script(game);
     const std::string before = game.everything();
 
-    // Killed after the first row, after the player's rows, and after the last row before the commit.
-    for (int row : {1, 4, 11 + c.weaponRows}) {
-        const GameRun killed = game.play(script, {"SKIRMORA_TEST_KILL_AFTER_ROWS=" + std::to_string(row)});
-        EXPECT_EQ(killed.signal, SIGKILL) << "row " << row << ": " << killed.err;
+    // Killed after every row the game writes in one transaction, the launch count's first: each kill
+    // leaves the player as before. The first launch that writes fewer rows is not killed and pays.
+    int row = 1;
+    GameRun paid;
+    for (; row <= 30; ++row) {
+        paid = game.play(script, {"SKIRMORA_TEST_KILL_AFTER_ROWS=" + std::to_string(row)});
+        if (paid.signal != SIGKILL) break;
         EXPECT_EQ(game.everything(), before) << "half a payment after a kill at row " << row;
     }
-    const GameRun paid = game.play(script);
+    // The launch count's row, then the payment's values and weapon records.
+    EXPECT_EQ(row - 1, 1 + c.rows) << "rows killed after";
     ASSERT_EQ(paid.status, 0) << paid.err;
     EXPECT_TRUE(assetProblems(paid.err).empty()) << paid.err;
     c.expectPaid(game);

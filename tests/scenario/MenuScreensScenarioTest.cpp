@@ -94,6 +94,38 @@ TEST(MenuScreensScenario, NewlyUnlockedWeaponsAreRevealedOneAtATimeInListOrder) 
     EXPECT_TRUE(revealedThumbnails(readDump(game.file("again.json"))["scene"]).empty()) << "never revealed twice";
 }
 
+bool hasText(const rapidjson::Value& node, const std::string& text) {
+    if (node.HasMember("text") && text == node["text"].GetString()) return true;
+    for (const auto& child : node["children"].GetArray())
+        if (hasText(child, text)) return true;
+    return false;
+}
+
+// A run that passes best 20 and an unlock stage at once brings the reveal and the rating prompt to the
+// same menu: they come one after the other, the reveal first, never one over the other.
+TEST(MenuScreensScenario, TheRevealAndTheRatingPromptComeOneAfterTheOther) {
+    MenuScenario game;
+    game.firstLaunch();
+    game.setPlayer("PLAYERMAXSTAGE", 26);
+    for (int type = 1; type < WeaponStaticUtils::kOwnedWeaponTypeCnt; ++type)
+        if (type != 2 && LevelDataUtil::getWeaponUnlockWave(type) <= 26)
+            game.exec("update WEAPONDATATABLE set unlock = 1 where ID = " + std::to_string(type));
+    const GameRun run = game.play("wait 2\ndump " + game.file("reveal.json") + "\n" + shot("menu_reveal_before_rating.png") +
+                                  "press " + kOkBtn + "\nwait 2\ndump " + game.file("rating.json") + "\n" +
+                                  shot("menu_rating_after_reveal.png") + "quit\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    rapidjson::Document dump = readDump(game.file("reveal.json"));
+    EXPECT_STREQ(dump["state"]["menu"]["open"].GetString(), "GetNewWeaponUi");
+    EXPECT_EQ(revealedThumbnails(dump["scene"]).size(), 1u);
+    EXPECT_FALSE(hasText(dump["scene"], "Rate Us ?")) << "the prompt waits for the reveal";
+    EXPECT_TRUE(hasText(dump["scene"], "BEST STAGE 26")) << "the menu shows the best stage reached";
+    dump = readDump(game.file("rating.json"));
+    EXPECT_STREQ(dump["state"]["menu"]["open"].GetString(), "YesNoConfirmUi");
+    EXPECT_TRUE(hasText(dump["scene"], "Rate Us ?"));
+    EXPECT_TRUE(revealedThumbnails(dump["scene"]).empty());
+    EXPECT_THAT(game.settingsFile(), HasSubstr("rateUs = true"));
+}
+
 // Muting music and effects in the settings is kept across a restart and honoured at once: no menu
 // music and no clicks while muted, the music back when it is switched on again.
 TEST(MenuScreensScenario, SettingsTogglesSurviveARestartAndTheMusicAndEffectsHonourThem) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 
 #include <filesystem>
 #include <string>
@@ -99,6 +100,56 @@ TEST_F(ReplayScenarioTest, AReplayNeverOverwritesADirectoryThatHoldsData) {
     EXPECT_EQ(r.status, 2);
     EXPECT_THAT(r.err, HasSubstr("--replay needs an empty data directory"));
     EXPECT_EQ(readWholeFile(data.file("UserData.sqlite")), before);
+}
+
+// `line` put into the replay's text just before its `n`-th frame line (from 1), so it belongs to that frame.
+std::string intoFrame(std::string text, int n, const std::string& line) {
+    size_t at = 0;
+    for (int seen = 0; seen < n; ++seen) {
+        at = text.find("\nframe ", at);
+        if (at == std::string::npos) return text;
+        ++at;
+    }
+    return text.insert(at, line + "\n");
+}
+
+double barAtTheEnd(const std::string& dumpPath) {
+    rapidjson::Document dump;
+    dump.Parse(readWholeFile(dumpPath).c_str());
+    if (dump.HasParseError() || !dump["state"].HasMember("run")) return -1;
+    return dump["state"]["run"]["barX"].GetDouble();
+}
+
+// The stick's value travels with its sign: twelve frames of the stick half right move the bar right
+// by half as far as twelve frames of the right key. A changed calendar second plays back too, and a
+// replay of the edited replay is that replay again.
+TEST_F(ReplayScenarioTest, TheSticksSignAndTheCalendarPlayBackAsRecorded) {
+    std::string script = writeTextFile(work, "s.txt", "frames 120\nquit\n");
+    GameRun recorded = runGameBinary({"--headless", "--seed", "31", "--run", "1", "--data-dir", data.path(), "--script",
+                                      script, "--record", work.file("base.txt")}, work);
+    ASSERT_EQ(recorded.status, 0) << recorded.err;
+    const std::string base = readWholeFile(work.file("base.txt"));
+    const size_t clockAt = base.find("\nclock ");
+    ASSERT_NE(clockAt, std::string::npos);
+    const long long start = std::stoll(base.substr(clockAt + 7));
+
+    // The run plays from frame 61 on: the bar moves in frames 80 to 91.
+    const std::string stick =
+        intoFrame(intoFrame(intoFrame(base, 100, "clock " + std::to_string(start + 3600)), 92, "axis 0"), 80, "axis 0.5");
+    const std::string keys = intoFrame(intoFrame(base, 92, "key up right"), 80, "key down right");
+    ASSERT_NE(stick, base);
+    writeTextFile(work, "stick.txt", stick);
+    writeTextFile(work, "keys.txt", keys);
+    GameRun stickRun = replay("stick.txt", {"--dump", work.file("stick.json"), "--record", work.file("stick2.txt")});
+    ASSERT_EQ(stickRun.status, 0) << stickRun.err;
+    GameRun keyRun = replay("keys.txt", {"--dump", work.file("keys.json")});
+    ASSERT_EQ(keyRun.status, 0) << keyRun.err;
+
+    const double centre = 621, byStick = barAtTheEnd(work.file("stick.json")) - centre,
+                 byKey = barAtTheEnd(work.file("keys.json")) - centre;
+    EXPECT_GT(byKey, 100) << "the right key moved the bar right";
+    EXPECT_NEAR(byStick, byKey / 2, 1e-3) << "the stick at 0.5 moved it right, half as far";
+    EXPECT_EQ(readWholeFile(work.file("stick2.txt")), stick);
 }
 
 }  // namespace

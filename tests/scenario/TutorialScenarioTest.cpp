@@ -6,15 +6,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "content/tables/LevelDataUtil.h"
 #include "support/MenuScenario.h"
+#include "support/RunLaunch.h"
 
 namespace {
 
@@ -222,6 +225,185 @@ TEST(TutorialScenario, KilledAtEachStepTheGuidanceResumesWhereTheFlagsSay) {
     EXPECT_EQ(onScreen(readDump(game.file("d.json"))), "none");
     EXPECT_EQ(onScreen(readDump(game.file("d2.json"))), "none");
     EXPECT_EQ(onScreen(readDump(game.file("d3.json"))), "nowFirstGame");
+}
+
+struct Box {
+    double x0, y0, x1, y1;
+    bool meets(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    Box cut(const Box& o) const { return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)}; }
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+Box boxOf(const rapidjson::Value& node) {
+    const auto& b = node["worldBox"];
+    return {b[0].GetDouble(), b[1].GetDouble(), b[0].GetDouble() + b[2].GetDouble(), b[1].GetDouble() + b[3].GetDouble()};
+}
+
+// The buttons and labels drawn under `node` outside the guidance's overlay, as their boxes on
+// screen (cut by the scroll views that clip them), and the overlay's captions by text.
+void drawnBoxes(const rapidjson::Value& node, Box clip, std::vector<std::pair<std::string, Box>>& others,
+                std::map<std::string, Box>& captions, bool inOverlay = false) {
+    if (!node["visible"].GetBool() || node["opacity"].GetInt() == 0) return;
+    const std::string cls = node["class"].GetString();
+    inOverlay = inOverlay || std::string(node["name"].GetString()) == "TutoOverlay";
+    const Box box = boxOf(node);
+    if (cls == "ScrollView") clip = clip.cut(box);
+    const bool item = node.HasMember("button") || node.HasMember("text");
+    if (item && !box.empty()) {
+        const std::string what = node.HasMember("text") ? node["text"].GetString() : node["picture"].GetString();
+        if (inOverlay) captions[what] = box;
+        else if (!box.cut(clip).empty()) others.emplace_back(what, box.cut(clip));
+    }
+    for (const auto& child : node["children"].GetArray()) drawnBoxes(child, clip, others, captions, inOverlay);
+}
+
+// The box of the first node drawing `picture`.
+bool pictureBox(const rapidjson::Value& node, const std::string& picture, Box& out) {
+    if (node.HasMember("picture") && picture == node["picture"].GetString()) {
+        out = boxOf(node);
+        return true;
+    }
+    for (const auto& child : node["children"].GetArray())
+        if (pictureBox(child, picture, out)) return true;
+    return false;
+}
+
+// Each menu step's caption lies beside what it points at (over its column or row, close to it) and
+// covers no other button or label drawn on the screen it belongs to (the stage pop-up's own, over it).
+TEST(TutorialScenario, EachCaptionPointsAtItsButtonAndCoversNoOther) {
+    MenuScenario game(MenuScenario::Player::New);
+    const GameRun run = game.play("wait 1\ndump " + game.file("upgrade.json") + "\npress " + kUpgradeBtn +
+                                  "\nframes 2\nwait 1\ndump " + game.file("start.json") + "\n" +
+                                  shot("tuto_start_caption.png") + "press " + kMenuStart + "\nwait 2\ndump " +
+                                  game.file("select.json") + "\nquit\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    struct Step { const char* dump; const char* caption; const char* target; double reach; bool inPopUp; };
+    const Step steps[] = {
+        {"upgrade.json", "UPGRADE WEAPON", kUpgradeBtn, 300, false},
+        {"start.json", "START GAME", kMenuStart, 30, false},
+        {"select.json", "START", kPopUpStart, 30, true},
+        {"select.json", "SELECT STAGE", nullptr, 0, true},      // over the wheel's empty row
+    };
+    for (const Step& s : steps) {
+        rapidjson::Document dump = readDump(game.file(s.dump));
+        ASSERT_TRUE(dump.IsObject()) << s.dump;
+        const rapidjson::Value* screen = &dump["scene"];
+        if (s.inPopUp) {
+            std::vector<const rapidjson::Value*> found;
+            findNodes(dump["scene"], [](const rapidjson::Value& n) { return std::string(n["class"].GetString()) == "StartPopUp"; }, found);
+            ASSERT_EQ(found.size(), 1u);
+            screen = found[0];
+        }
+        std::vector<std::pair<std::string, Box>> others;
+        std::map<std::string, Box> captions, overlay;
+        drawnBoxes(dump["scene"], {-1e9, -1e9, 1e9, 1e9}, others, overlay);
+        if (s.inPopUp) {
+            others.clear();
+            drawnBoxes(*screen, {-1e9, -1e9, 1e9, 1e9}, others, captions);
+        }
+        ASSERT_TRUE(overlay.count(s.caption)) << s.caption;
+        const Box caption = overlay[s.caption];
+        for (const auto& [what, box] : others)
+            EXPECT_FALSE(caption.meets(box)) << s.caption << " covers " << what;
+        if (!s.target) continue;
+        Box target{};
+        ASSERT_TRUE(pictureBox(*screen, s.target, target)) << s.target;
+        const double gap = std::max({target.y0 - caption.y1, caption.y0 - target.y1, target.x0 - caption.x1,
+                                     caption.x0 - target.x1});
+        EXPECT_LE(gap, s.reach) << s.caption << " is " << gap << " from " << s.target;
+        EXPECT_TRUE((caption.x0 < target.x1 && target.x0 < caption.x1) || (caption.y0 < target.y1 && target.y0 < caption.y1))
+            << s.caption << " stands over or beside " << s.target;
+    }
+}
+
+// The menu steps of a new player, with six upgrades of the normal shuriken (six copies thrown),
+// ending with the pop-up's start: the guided run begins.
+std::string menuSteps() {
+    std::string steps;
+    for (int i = 0; i < 6; ++i) steps += std::string("press ") + kUpgradeBtn + "\nframes 2\n";
+    return steps + "wait 1\npress " + kMenuStart + "\nwait 2\npress " + kPopUpStart + "\n";
+}
+
+// From the menu, a run at the wheel's stage; the menu's guidance is done.
+std::string startRun() { return std::string("wait 1\npress ") + kMenuStart + "\nwait 1\npress " + kPopUpStart + "\n"; }
+
+// 2 s into a run (stage 1, no caption): a drag and a held arrow key, a dump, and the same back, so
+// that the bar is in the middle again to catch the weapons.
+std::string tryTheBar(const std::string& dump, const std::string& screenshot = "") {
+    return "wait 2\ndrag 621 300 721 300 0.1\nhold right 0.1\ndump " + dump + "\n" + screenshot +
+           "hold left 0.1\ndrag 721 300 621 300 0.1\n";
+}
+
+double barX(const rapidjson::Document& dump) { return dump["state"]["run"]["barX"].GetDouble(); }
+
+// A guided run that ends before stage 4 saves nothing, so the next run is guided again; that one, in
+// the same process or after a relaunch, starts with the bar free (arrows still wait for stage 4), and
+// leaving a guided run from the pause screen ends its guidance at once. Run A ends on the clock at
+// stage 2 with the bar fixed throughout, B is left from the pause screen, C is killed; D, after the
+// relaunch, plays on to stage 4, which ends the guidance for good.
+TEST(TutorialScenario, AGuidedRunAfterAnUnfinishedOneStartsWithTheBarFree) {
+    MenuScenario game(MenuScenario::Player::New);
+    const std::string marker = game.file("c.json");
+    std::string body = menuSteps() + tryTheBar(game.file("a.json")) + "wait 42\ndump " + game.file("a-end.json") +
+                       "\npress texture/gamescene/ui/result/upgradebtn.png\nwait 3\n" +
+                       "press texture/share/btn/okbtn.png\nwait 1\ndump " + game.file("a-menu.json") +
+                       "\n" + startRun() + tryTheBar(game.file("b.json"), shot("tuto_second_run_bar_free.png")) +
+                       "key escape\nframes 2\npress texture/gamescene/ui/pause/homebtn.png\ndump " +
+                       game.file("b-left.json") + "\nwait 2\n" + startRun() +
+                       "wait 2\ndrag 621 300 521 300 0.1\nkey escape\nframes 2\n";   // killed on the pause screen
+    playAndKill(game, body, marker);
+
+    rapidjson::Document dump = readDump(game.file("a.json"));
+    EXPECT_EQ(onScreen(dump), "nowFirstGame");
+    EXPECT_EQ(barX(dump), 621.0) << "the first guided run starts with the bar fixed";
+    dump = readDump(game.file("a-end.json"));
+    EXPECT_STREQ(dump["state"]["run"]["phase"].GetString(), "over");
+    EXPECT_LT(dump["state"]["run"]["stage"].GetInt(), 4);
+    EXPECT_EQ(onScreen(readDump(game.file("a-menu.json"))), "none");
+
+    dump = readDump(game.file("b.json"));
+    EXPECT_EQ(onScreen(dump), "nowFirstGame") << "guided again: stage 4 was not reached";
+    EXPECT_GT(barX(dump), 621.0 + 100) << "the drag and the key moved the bar";
+    EXPECT_EQ(dump["state"]["run"]["arrows"].Size(), 0u) << "arrows wait for stage 4";
+    dump = readDump(game.file("b-left.json"));
+    EXPECT_STREQ(dump["state"]["run"]["phase"].GetString(), "abandoned");
+    EXPECT_EQ(onScreen(dump), "none") << "home ends the run's guidance at once";
+
+
+    dump = readDump(marker);
+    EXPECT_EQ(onScreen(dump), "nowFirstGame");
+    EXPECT_LT(barX(dump), 621.0);
+    EXPECT_EQ(game.guidanceFlags(), "true true true false");
+    EXPECT_NE(game.settingsFile().find("\nfirstGameBegun = true\n"), std::string::npos);
+
+    EXPECT_STREQ(readDump(game.file("a-menu.json"))["state"]["menu"]["open"].GetString(), "menu");
+
+    // After the relaunch: guided, the bar free from the start, arrows from stage 4 on, then done.
+    std::string relaunch = startRun() + tryTheBar(game.file("d.json"));
+    const int kDumps = 76;
+    for (int i = 1; i <= kDumps; ++i) {
+        // At stage 3, once its caption has faded, the bar edges right: angled bounces reach the side bricks.
+        if (i >= 36 && i % 4 == 0) relaunch += "drag 621 300 681 300 0.1\n";
+        relaunch += "wait 0.5\ndump " + game.file("d" + std::to_string(i) + ".json") + "\n";
+    }
+    const GameRun run = game.play(relaunch + "quit\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    dump = readDump(game.file("d.json"));
+    EXPECT_EQ(onScreen(dump), "nowFirstGame");
+    EXPECT_GT(barX(dump), 621.0 + 100);
+    int reached4 = 0;
+    for (int i = 1; i <= kDumps; ++i) {
+        dump = readDump(game.file("d" + std::to_string(i) + ".json"));
+        ASSERT_TRUE(dump.IsObject()) << i;
+        const auto& r = dump["state"]["run"];
+        if (r["stage"].GetInt() < 4) {
+            EXPECT_EQ(r["arrows"].Size(), 0u) << "dump " << i;
+        } else if (!reached4) {
+            reached4 = i;
+        }
+    }
+    ASSERT_GT(reached4, 0) << "the run never reached stage 4";
+    EXPECT_GT(readDump(game.file("d" + std::to_string(kDumps) + ".json"))["state"]["run"]["arrows"].Size(), 0u);
+    EXPECT_EQ(game.guidanceFlags(), "true true true true");
 }
 
 }  // namespace

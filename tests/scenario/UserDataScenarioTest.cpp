@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "support/GameProcess.h"
+#include "support/ReadOnlyFile.h"
 
 namespace {
 
@@ -118,6 +120,39 @@ TEST_F(UserDataScenario, AFileThatIsNotADatabaseStopsTheGameWithAnErrorAndStaysA
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.err, HasSubstr("Can't open database: " + dbPath));
     EXPECT_EQ(readWholeFile(dbPath), notes);
+}
+
+// A file the player cannot write would lose every run played on it: the launch count's write finds it
+// and the game stops before the first scene, naming the file.
+TEST_F(UserDataScenario, AReadOnlyDatabaseIsRefusedAtLaunchWithItsReasonAndLeftAsItWas) {
+    launch();
+    const std::string before = readWholeFile(dbPath);
+    ReadOnlyFile readOnly(dbPath);
+    if (!readOnly.ok()) GTEST_SKIP() << "cannot make " << dbPath << " read-only here";
+    const GameRun run = runGame(data.path(), script, work);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, HasSubstr("Can't save to " + dbPath + ": the file is read-only"));
+    EXPECT_THAT(run.err, HasSubstr("the program could not start"));
+    EXPECT_EQ(readWholeFile(dbPath), before);
+}
+
+// The two state files kept elsewhere through symbolic links are treated alike: both are written
+// through their links, which stay links.
+TEST_F(UserDataScenario, SymlinkedStateFilesAreBothWrittenThroughTheirLinks) {
+    TempDir elsewhere;
+    for (const char* name : {"UserData.sqlite", "usersettings.conf"})
+        std::filesystem::create_symlink(elsewhere.file(name), data.file(name));
+    launch();
+    launch();
+    for (const char* name : {"UserData.sqlite", "usersettings.conf"}) {
+        EXPECT_TRUE(std::filesystem::is_symlink(data.file(name))) << name;
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(elsewhere.file(name)))) << name;
+    }
+    EXPECT_EQ(launchCount(), "2");
+    EXPECT_THAT(readWholeFile(elsewhere.file("usersettings.conf")), HasSubstr("weaponisshownew0 = false"));
+    for (const TempDir* dir : {&data, &elsewhere})
+        for (const auto& entry : std::filesystem::directory_iterator(dir->path()))
+            EXPECT_EQ(entry.path().filename().string().find(".tmp."), std::string::npos) << entry.path();
 }
 
 }  // namespace

@@ -507,3 +507,39 @@ INSTANTIATE_TEST_SUITE_P(Kinds, WeaponKinds, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// A homing shuriken alone at a high stage, where every brick outlives many hits: over the whole run
+// it keeps dealing its damage. Aimed at a brick behind the one it just hit, it must leave that brick
+// before it homes again, or it stays pressed against it and no new hit comes.
+class HomingWholeRun : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(HomingWholeRun, KeepsScoringHitsAtStage5000) {
+    constexpr int kFirst = kFirstFrame, kLast = RunLaunch::kStartFrame + 30 * 60 - 2;
+    constexpr int kLongestGap = 4 * 60;     // frames: no hit for four seconds is a stuck weapon
+    RunLaunch launch(5000, GetParam());
+    Loadout loadout;
+    loadout.weapons = {{10, 1}};
+    launch.with(loadout).every(kFirst, kLast);
+    GameRun r = launch.launch();
+    ASSERT_EQ(r.status, 0) << r.err;
+    Series s(launch, kFirst, kLast, 1);
+    std::vector<int> hits;
+    for (int f = kFirst + 1; f <= kLast; ++f) {
+        const double power = num(s.weapon(f, 0), "attackPower");
+        if (integer(s.weapon(f, 0), "contacts") > integer(s.weapon(f - 1, 0), "contacts") && !s.dropsOf(f, power).empty())
+            hits.push_back(f);
+    }
+    ASSERT_GE(hits.size(), 20u);
+    hits.push_back(kLast);
+    int gapEnd = hits.front(), longest = hits.front() - kFirst;
+    for (size_t i = 1; i < hits.size(); ++i)
+        if (hits[i] - hits[i - 1] > longest) longest = hits[i] - hits[i - 1], gapEnd = hits[i];
+    EXPECT_LE(longest, kLongestGap) << "no hit in the " << longest << " frames up to " << gapEnd << ", "
+                                    << hits.size() - 1 << " hits in all";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, HomingWholeRun, ::testing::Values(2u, 3u, 5u));
+
+}  // namespace

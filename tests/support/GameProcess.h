@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -26,11 +27,18 @@ inline std::string readWholeFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Runs `program` (SKIRMORA_BINARY by default) with `args`; stdout and stderr go through files in
+// The game the scenarios run: SKIRMORA_BINARY, or the program SKIRMORA_GAME_PROGRAM names (the web
+// parity tests' stand-in, which runs the desktop and the wasm game side by side).
+inline std::string scenarioGame() {
+    const char* chosen = std::getenv("SKIRMORA_GAME_PROGRAM");
+    return chosen && chosen[0] ? chosen : SKIRMORA_BINARY;
+}
+
+// Runs `program` (scenarioGame() by default) with `args`; stdout and stderr go through files in
 // `logs`. `environment` changes the child's environment: "NAME=value" sets, a bare "NAME" unsets.
 inline GameRun runGameBinary(std::vector<std::string> args, const TempDir& logs,
                              const std::vector<std::string>& environment = {},
-                             const std::string& program = SKIRMORA_BINARY) {
+                             const std::string& program = scenarioGame()) {
     const std::string out = logs.file("stdout.txt"), err = logs.file("stderr.txt");
     args.insert(args.begin(), program);
     const pid_t pid = fork();

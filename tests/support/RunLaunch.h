@@ -48,7 +48,8 @@ public:
         return *this;
     }
 
-    GameRun launch() {
+    // `environment` as runGameBinary takes it ("NAME=value").
+    GameRun launch(const std::vector<std::string>& environment = {}) {
         std::string error;
         if (hasLoadout && !loadout.writeTo(data.path(), error)) ADD_FAILURE() << "loadout: " << error;
         std::string script;
@@ -72,7 +73,7 @@ public:
         std::string path = writeTextFile(work, "run.txt", script);
         return runGameBinary({"--headless", "--data-dir", data.path(), "--seed", std::to_string(seed), "--run",
                               std::to_string(stage), "--script", path},
-                             work);
+                             work, environment);
     }
 
     // The frames the script dumps, in order.

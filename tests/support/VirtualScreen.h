@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 inline bool onPath(const char* program) {
     std::string command = std::string("command -v ") + program + " >/dev/null 2>&1";
@@ -26,14 +27,18 @@ inline std::string runCommand(const std::string& command) {
     return out;
 }
 
-// A private X server for the test (1024 × 768), optionally with a window manager, gone with it.
+// A private X server for the test (1024 × 768 unless told), optionally with a window manager, gone
+// with it. With a frame-buffer directory its screen is readable there as an XWD file ("Xvfb_screen0"),
+// so a test sees what the window really shows.
 class VirtualScreen {
 public:
-    bool start(bool windowManager = false) {
+    bool start(bool windowManager = false, const std::string& size = "1024x768x24", const std::string& fbDir = "") {
         for (int n = 40 + getpid() % 50; n < 140 && pid_ <= 0; ++n) {
             if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n))) continue;
             display_ = ":" + std::to_string(n);
-            pid_ = spawn({"Xvfb", display_, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+            std::vector<std::string> args{"Xvfb", display_, "-screen", "0", size, "-nolisten", "tcp"};
+            if (!fbDir.empty()) args.insert(args.end(), {"-fbdir", fbDir});
+            pid_ = spawn(args);
             auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
             while (std::chrono::steady_clock::now() < deadline) {
                 if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n))) break;

@@ -426,22 +426,29 @@ void dropMark(Canvas& c, int effect, int frame, int frames) {
 }
 
 // a red frame fading into the middle of the screen
-void countdownEdge(Canvas& c, int effect, int frame, int frames) {
-    const auto [cr, w, h, cx, cy] = measure(c);
-    const double d = 90;
-    for (int side = 0; side < 4; ++side) {
-        cairo_pattern_t* p;
-        if (side == 0) p = cairo_pattern_create_linear(0, 0, d, 0);
-        else if (side == 1) p = cairo_pattern_create_linear(w, 0, w - d, 0);
-        else if (side == 2) p = cairo_pattern_create_linear(0, 0, 0, d);
-        else p = cairo_pattern_create_linear(0, h, 0, h - d);
-        cairo_pattern_add_color_stop_rgba(p, 0, 0.93, 0.2, 0.2, 0.85);
-        cairo_pattern_add_color_stop_rgba(p, 1, 0.93, 0.2, 0.2, 0);
-        rect(cr, 0, 0, w, h);
-        cairo_set_source(cr, p);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
+// The red glow at the screen's edge, drawn at twice its size and pulsing down to 1.85 times. It is
+// larger than half the screen, so that it covers the screen at every scale of the pulse and its own
+// border never shows: strongest along the border, fading inward by the distance to the nearest
+// side (which keeps the corners seamless).
+void countdownEdge(Canvas& c, int, int, int) {
+    const int w = c.w(), h = c.h();
+    constexpr double kSolid = 45, kFade = 80, kPeak = 0.85;   // picture pixels from the border
+    cairo_surface_t* s = c.surface();
+    cairo_surface_flush(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < w; ++x) {
+            const double d = std::min({x + 0.5, w - x - 0.5, y + 0.5, h - y - 0.5});
+            const double t = std::clamp((d - kSolid) / kFade, 0.0, 1.0);
+            const double a = kPeak * (1 - t) * (1 - t);
+            // Premultiplied ARGB, as cairo keeps it.
+            const auto channel = [a](double v) { return static_cast<uint32_t>(std::lround(v * a * 255)); };
+            row[x] = (channel(1) << 24) | (channel(0.93) << 16) | (channel(0.2) << 8) | channel(0.2);
+        }
     }
+    cairo_surface_mark_dirty(s);
 }
 
 constexpr PictureRow kRows[] = {
@@ -463,7 +470,7 @@ constexpr PictureRow kRows[] = {
     PIC(GS "effect/weapon/beam/beam.png", 60, 240, beam, kBeam),
     PIC(GS "effect/cross/cross_effect_1.png", 170, 170, cross, kCross),
     PIC(GS "effect/dropweapon.png", 52, 64, dropMark, kDropMark),
-    PIC(GS "effect/countdown/edge.png", 621, 1104, countdownEdge, kCountdownEdge),
+    PIC(GS "effect/countdown/edge.png", 711, 1194, countdownEdge, kCountdownEdge),
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Places: five stage themes (bamboo forest, desert canyon, snow peaks, temple at dusk, moonlit
 // harbour) and the solar system, each a background and a bottom strip; the splash pictures and the
 // credits.
+#include "Credits.h"
 #include "Painters.h"
 
 #include <cmath>
@@ -360,29 +361,21 @@ void paintCredit(Canvas& c, int, int, int) {
     cairo_new_path(cr);
     text(cr, "CREDITS", 70, cx, 90, kKnife);
     text(cr, "SKIRMORA", 34, cx, 150, kPanel);
-    double y = 210;
-    auto section = [&](const char* title) {
-        text(cr, title, 34, cx, y, kShuriken);
-        y += 44;
-    };
-    auto line = [&](const char* name, const char* licence) {
-        text(cr, name, 19, cx, y, kPanel, 0, kDark, Font::NotoBold);
-        text(cr, licence, 15, cx, y + 22, rgb(190, 192, 200), 0, kDark, Font::NotoRegular);
-        y += 56;
-    };
-    section("FONTS");
-    line("Bebas Neue", "SIL Open Font License 1.1");
-    line("Noto Sans", "SIL Open Font License 1.1");
-    y += 10;
-    section("LIBRARIES");
-    line("SDL2", "zlib License");
-    line("Chipmunk2D", "MIT License");
-    line("SQLite", "Public Domain");
-    line("RapidJSON", "MIT License");
-    line("libcurl", "curl License (MIT/X derivative)");
-    line("cairo", "LGPL 2.1 or MPL 1.1");
-    line("LAME", "LGPL 2.0 or later");
-    text(cr, "TAP TO CLOSE", 28, cx, h - 70, kKnife);
+    // One line a credit: the name on the left, its licence on the right.
+    double y = 200;
+    const double left = 70, right = w - 70;
+    for (const CreditSection& section : kCreditSections) {
+        text(cr, section.title, 32, cx, y, kShuriken);
+        y += 40;
+        for (const Credit& credit : section.credits) {
+            textLeft(cr, credit.name, 17, left, y + 6, kPanel, Font::NotoBold);
+            const double width = textWidth(cr, credit.licence, 14, Font::NotoRegular);
+            textLeft(cr, credit.licence, 14, right - width, y + 6, rgb(190, 192, 200), Font::NotoRegular);
+            y += 31;
+        }
+        y += 14;
+    }
+    text(cr, "TAP TO CLOSE", 28, cx, h - 60, kKnife);
 }
 
 }  // namespace gen

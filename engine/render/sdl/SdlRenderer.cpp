@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -77,16 +78,27 @@ void SdlRenderer::submitBatch(const Texture* texture, const Vertex* vertices, si
         int base = int(indices_.size() / 6) * 4;
         for (int k : {0, 1, 2, 2, 1, 3}) indices_.push_back(base + k);
     }
+    setOutputClip();
     SDL_RenderGeometry(renderer_, sdl, vertices_.data(), int(count), indices_.data(), int(quadCount * 6));
 }
 
 void SdlRenderer::applyClip(const Rect* clip) {
-    if (!clip) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
+    clipped_ = clip != nullptr;
+    if (clip) clip_ = *clip;
+}
+
+// Set before every batch: whoever cleared the output in between (a frame's start, a screenshot's
+// canvas) reset the renderer's clip.
+void SdlRenderer::setOutputClip() {
+    float x0 = 0, y0 = 0, x1 = box_.designWidth, y1 = box_.designHeight;
+    if (clipped_) {
+        x0 = std::max(x0, clip_.minX());
+        y0 = std::max(y0, clip_.minY());
+        x1 = std::min(x1, clip_.maxX());
+        y1 = std::min(y1, clip_.maxY());
     }
     // Whole pixels whose centres lie inside the design rectangle.
-    Vec2 topLeft = box_.toOutput({clip->minX(), clip->maxY()}), bottomRight = box_.toOutput({clip->maxX(), clip->minY()});
+    Vec2 topLeft = box_.toOutput({x0, y1}), bottomRight = box_.toOutput({x1, y0});
     SDL_Rect r;
     r.x = int(std::lround(topLeft.x));
     r.y = int(std::lround(topLeft.y));

@@ -14,7 +14,9 @@ namespace eng {
 
 // Draws batches through SDL_RenderGeometry, so any affine transform, tint and opacity is exact, with
 // alpha blending. Design units map to the renderer's pixels through a scale and an offset (y flipped).
-// Textures are uploaded on first use and stay with the Texture until either is gone.
+// Textures are uploaded on first use and stay with the Texture until either is gone. Nothing is drawn
+// outside the design area: every batch is clipped to it (and to the clip pushed, if any), so the
+// letterbox's bars stay black whatever a node reaches into them.
 class SdlRenderer : public BatchRenderer {
 public:
     explicit SdlRenderer(SDL_Renderer* renderer);   // not owned; must outlive nothing of this
@@ -30,11 +32,14 @@ protected:
 
 private:
     SDL_Texture* upload(const Texture* texture);
+    void setOutputClip();
 
     SDL_Renderer* renderer_;
     uint64_t id_;
     std::shared_ptr<int> alive_;            // uploads check it before freeing their SDL texture
     Letterbox box_;
+    bool clipped_ = false;                  // a clip is pushed: clip_ holds it
+    Rect clip_;
     bool linear_ = true;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -1,5 +1,6 @@
 #include "common/platform/StaticUtils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -9,6 +10,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
 #include "engine/base/Log.h"
+#include "engine/base/PortableMath.h"
 #include "engine/base/WallClock.h"
 #include "engine/nodes/Label.h"
 #include "engine/scene/Node.h"
@@ -26,7 +28,7 @@ long long floorDiv(long long value, long long divisor) {
 eng::Vec2 StaticUtils::getAngleVector(float angle) {
     constexpr float kDegToRad = static_cast<float>(std::numbers::pi / 180.0);
     float r = (90.0f - angle) * kDegToRad;
-    return {std::cos(r), std::sin(r)};
+    return {eng::portableCos(r), eng::portableSin(r)};
 }
 
 float StaticUtils::GetRotation(eng::Vec2 a, eng::Vec2 b) {
@@ -62,9 +64,13 @@ eng::Label* StaticUtils::showMessage(const std::string& text, eng::Node* parent,
         eng::log(eng::LogLevel::Warning, "showMessage \"%s\": no parent to show it on", text.c_str());
         return nullptr;
     }
-    eng::Label* label = eng::Label::createWithTTF(text, UiStyle::font, static_cast<float>(fontSize),
-                                                  0, eng::TextAlignment::Left);
+    // Notices float over light and dark screens in any tint: never small, always edged dark like the
+    // other numbers, so they read everywhere for the second they show.
+    eng::Label* label = eng::Label::createWithTTF(text, UiStyle::font,
+                                                  static_cast<float>(std::max(fontSize, UiStyle::noticeMinSize)), 0,
+                                                  eng::TextAlignment::Left);
     if (!label) return nullptr;
+    label->enableOutline(UiStyle::textEdge, UiStyle::noticeEdgeWidth);
     label->setPosition(position);
     parent->addChild(label, zOrder);
     label->runAction(eng::Sequence::create(

@@ -18,6 +18,9 @@ inline constexpr eng::Color3B white{255, 255, 255};
 // The dark edge that keeps white or yellow text readable on the yellow and light panels.
 inline constexpr eng::Color4B textEdge{56, 56, 56, 255};
 inline constexpr float textEdgeWidth = 3;
+// Floating notices ("NEED MORE...", "NOT SAVED"): at least this size, with a wider dark edge.
+inline constexpr int noticeMinSize = 56;
+inline constexpr float noticeEdgeWidth = 5;
 
 // Label sizes in design units.
 inline constexpr float titleSize = 90;

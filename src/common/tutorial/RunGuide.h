@@ -9,7 +9,8 @@ public:
     virtual ~RunGuide() = default;
 
     // When the game scene is built: registers the run and, for a player who has not had the guided
-    // run, starts it. updateTuto runs every frame of a guided run; leaveRun when the scene goes.
+    // run, starts it. updateTuto runs every frame of a guided run; leaveRun when the run is abandoned
+    // and when the scene goes.
     virtual void firstGameTuto(GuidedRun& run) = 0;
     virtual void updateTuto(GuidedRun& run, float dt) = 0;
     virtual void leaveRun(GuidedRun* run) = 0;

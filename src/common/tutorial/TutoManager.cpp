@@ -26,6 +26,9 @@ constexpr const char* kGameStartKey = "isPlayingGameStart";
 constexpr const char* kStageSelectKey = "isStageSelectAndStart";
 constexpr const char* kFirstGameKey = "isFirstGame";
 constexpr const char* kFreezeKey = "tutoFreeze";
+// Set when a guided run begins; a later guided run (the first ended before stage 4) starts with the
+// bar free, or a player whose first run was cut short would find the bar fixed run after run.
+constexpr const char* kFirstGameBegunKey = "firstGameBegun";
 
 constexpr uint8_t kDimOpacity = 127;
 constexpr float kFade = 0.33f;
@@ -53,6 +56,7 @@ struct OverlayText {
     const char* text;
     ScreenPos position;
     float delay;        // before it fades in
+    float fontSize = 120;
 };
 
 }  // namespace
@@ -135,7 +139,7 @@ void TutoManager::startStep(bool& isFlag, bool& nowFlag, const Overlay& look, en
         sheet->addChild(bg);
     }
     for (const OverlayText& text : look.texts) {
-        eng::Label* label = eng::Label::createWithTTF(text.text, UiStyle::font, 120);
+        eng::Label* label = eng::Label::createWithTTF(text.text, UiStyle::font, text.fontSize);
         if (!label) continue;
         label->setTextColor(kTextColor);
         label->enableOutline(kTextRim, kTextRimWidth);
@@ -152,22 +156,25 @@ void TutoManager::startStep(bool& isFlag, bool& nowFlag, const Overlay& look, en
     };
 }
 
+// Each caption stands next to what it points at and covers no other button or label of the menu:
+// "UPGRADE WEAPON" in the strip above the list, over the upgrade buttons' column, clear of the tabs,
+// the reset button and the counts; "START GAME" under the start button, in the strip below it.
 void TutoManager::startPlayingBuyWeapon(eng::Node* target, int zOrder, Callback ended) {
     static const Overlay look{"texture/share/tuto/buyweaponbg.png", {0.5f, 0, 0.5f, -10}, kFade,
-                              {{"UPGRADE WEAPON", {0.5f, 0, 0, 1483}, kFade}}};
+                              {{"UPGRADE WEAPON", {0, 870, 0, 1596}, kFade}}};
     startStep(isPlayingBuyWeapon, nowPlayingBuyWeapon, look, target, zOrder, std::move(ended));
 }
 
 void TutoManager::startPlayingGameStart(eng::Node* target, int zOrder, Callback ended) {
     static const Overlay look{"texture/share/tuto/gamestartbg.png", {0.5f, 0, 0.5f, 0}, kFade,
-                              {{"START GAME", {0, 810, 0, 380}, kFade}}};
+                              {{"START GAME", {0, 791, 0, 38}, kFade, 64}}};
     startStep(isPlayingGameStart, nowPlayingGameStart, look, target, zOrder, std::move(ended));
 }
 
 // "START" stands beside the pop-up's start button, clear of the progress bar above it.
 void TutoManager::startStageSelectAndStart(eng::Node* target, int zOrder, Callback ended) {
     static const Overlay look{"texture/share/tuto/stagestartbg.png", {0.5f, 0, 0.5f, 0}, 1.0f,
-                              {{"START", {0, 290, 0, 247}, 1.66f}, {"SELECT STAGE", {0.5f, 0, 0.5f, 240}, 1.33f}}};
+                              {{"START", {0, 370, 0, 247}, 1.66f}, {"SELECT STAGE", {0.5f, 0, 0.5f, 240}, 1.33f}}};
     startStep(isStageSelectAndStart, nowSelectAndStart, look, target, zOrder, std::move(ended));
 }
 
@@ -189,6 +196,7 @@ void TutoManager::endStageSelectAndStart() {
 void TutoManager::startIsFirstGame(eng::Node*, int, Callback ended) {
     if (isFirstGame) return;
     isFirstGame = nowFirstGame = true;
+    eng::SettingsStore::shared().setBool(kFirstGameBegunKey, true);
     endCallback = [this, ended = std::move(ended)] {
         nowFirstGame = false;
         saveData();
@@ -263,7 +271,7 @@ void TutoManager::firstGameTuto(GuidedRun& guided) {
     stageUps = guided.stageAdvanced().connect([this](int stage) { stageUp(stage); });
     if (isFirstGame) return;
     guided.setArrowBlock(true);
-    guided.setControlBlock(true);
+    guided.setControlBlock(!eng::SettingsStore::shared().getBool(kFirstGameBegunKey, false));
     guided.setIsTuto(true);
     runBrickClear = runStickWeapon = runReboundWeapon = false;
     reboundWait = 0;

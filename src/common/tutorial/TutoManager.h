@@ -72,8 +72,8 @@ public:
 
     // The game scene's hooks. firstGameTuto registers the run, listens to its stage count and, for a
     // player who has not had the guided run, blocks its arrows and bar and starts it; updateTuto runs
-    // every frame of a guided run. leaveRun is called when the run's scene goes, so nothing calls it
-    // afterwards.
+    // every frame of a guided run. leaveRun is called when the run is abandoned and when its scene
+    // goes, so nothing calls it afterwards. A guided run after an unfinished one starts with the bar free.
     void firstGameTuto(GuidedRun& run) override;
     void updateTuto(GuidedRun& run, float dt) override;
     void leaveRun(GuidedRun* run) override;

@@ -100,6 +100,7 @@ void BasePopUp::generateXBtn() {
     menu->addChild(xBtn);
     // Escape and the pad's B close it as a tap on X would, while it is the topmost pop-up.
     eng::Controls::shared().addBackHandler(this, [this] { eng::MenuFocus::tap(xBtn); });
+    eng::MenuFocus::shared().offer(xBtn);     // a pop-up with a main button of its own offers that instead
 }
 
 void BasePopUp::generateTouch() {

@@ -2,6 +2,7 @@
 
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
+#include "engine/nodes/MenuFocus.h"
 #include "engine/nodes/MenuItemImage.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
@@ -69,6 +70,7 @@ void YesNoConfirmUi::generateBtns() {
                                         [this] { onYesBtn(); });
     yesBtn->setPosition(w / 2 + kButtonGap, h / 2 - kButtonDrop);
     menu->addChild(yesBtn);
+    eng::MenuFocus::shared().offer(yesBtn);
 
     noLabel = addCaption(noBtn, "NO", UiStyle::darkText);
     yesLabel = addCaption(yesBtn, "YES", UiStyle::shurikenGreen);

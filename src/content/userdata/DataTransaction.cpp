@@ -11,19 +11,6 @@ bool sameRecord(const WeaponData& a, const WeaponData& b) {
            a.level.getData() == b.level.getData() && a.fragCnt.getData() == b.fragCnt.getData();
 }
 
-// The named values of `now` (written in the managers' own row order), all of them or only those that
-// differ from `before`.
-template <typename Manager>
-void addValues(UserDataBatch& batch, const Manager& now, const Manager& before, DataTransaction::Values values) {
-    UserDataBatch current, earlier;
-    now.addRowsTo(current);
-    before.addRowsTo(earlier);
-    for (size_t i = 0; i < current.values.size(); ++i) {
-        const bool changed = i >= earlier.values.size() || current.values[i].value != earlier.values[i].value;
-        if (values == DataTransaction::Values::Every || changed) batch.values.push_back(current.values[i]);
-    }
-}
-
 }  // namespace
 
 DataTransaction::DataTransaction() {
@@ -33,12 +20,12 @@ DataTransaction::DataTransaction() {
     for (const WeaponData* record : data->getWeaponDataMng()->getDataVec()) weapons.push_back(*record);
 }
 
-bool DataTransaction::commit(const UserDataBatch& alongside, Values values) {
+bool DataTransaction::commit(const UserDataBatch& alongside) {
     UserDataDirector* data = UserDataDirector::getInstance();
     std::vector<WeaponData*> records = data->getWeaponDataMng()->getDataVec();
     UserDataBatch batch = alongside;
-    addValues(batch, *data->getPlayerDataManager(), player, values);
-    addValues(batch, *data->getEtcDataManager(), etc, values);
+    data->getPlayerDataManager()->addChangedRowsTo(batch, player);
+    data->getEtcDataManager()->addChangedRowsTo(batch, etc);
     // Record n is row n; only the records that changed are written.
     for (size_t i = 0; i < records.size(); ++i) {
         if (i >= weapons.size() || !sameRecord(*records[i], weapons[i]))

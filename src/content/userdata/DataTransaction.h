@@ -8,17 +8,16 @@
 #include "content/userdata/WeaponData.h"
 
 // The storage under the Wallet: one payment, reward or reset, whole or not at all. Make one, change
-// the managers' memory with the save-now flag false, then commit: every player and etc value (or only
-// those that changed) and every weapon record that changed is written in one transaction
-// (UserData::saveTogether), after the rows handed in alongside. If that write fails, memory goes back
-// to what it was when the transaction was made, so memory and the database still agree.
+// the managers' memory with the save-now flag false, then commit: every player and etc value and
+// every weapon record that changed is written in one transaction (UserData::saveTogether), after the
+// rows handed in alongside; what did not change stays as stored (a hand-edited value mended in memory
+// too). If that write fails, memory goes back to what it was when the transaction was made, so memory
+// and the database still agree.
 class DataTransaction {
 public:
-    enum class Values { Every, Changed };
-
     DataTransaction();
     // False (logged, memory restored) when the database refused the batch.
-    bool commit(const UserDataBatch& alongside = {}, Values values = Values::Every);
+    bool commit(const UserDataBatch& alongside = {});
 
 private:
     PlayerDataManager player;

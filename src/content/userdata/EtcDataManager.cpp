@@ -65,6 +65,9 @@ void EtcDataManager::saveData() {
     for (const Row* row : kRows) kTable.save(*this, *row);
 }
 
-void EtcDataManager::addRowsTo(UserDataBatch& batch) const {
-    for (const Row* row : kRows) batch.setEtcData(row->row.name, (this->*row->field).getData());
+void EtcDataManager::addChangedRowsTo(UserDataBatch& batch, const EtcDataManager& before) const {
+    for (const Row* row : kRows) {
+        const long long value = (this->*row->field).getData();
+        if (value != (before.*row->field).getData()) batch.setEtcData(row->row.name, value);
+    }
 }

@@ -33,7 +33,9 @@ public:
     void saveKnifePower_Passive();
     void saveShurikenPower_Passive();
     void saveData();   // all seven in field order
-    void addRowsTo(UserDataBatch& batch) const;   // every value, for a save together with other tables
+    // The values that differ from `before`, for a save together with other tables: what the game did
+    // not change (a hand-edited value mended in memory, say) stays as stored.
+    void addChangedRowsTo(UserDataBatch& batch, const EtcDataManager& before) const;
 
     ruvex_int arrowUpgrade{0};
     ruvex_int threeArrowPassive{0};

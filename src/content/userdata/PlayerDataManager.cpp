@@ -42,6 +42,9 @@ void PlayerDataManager::saveData() {
     for (const Row* row : kRows) kTable.save(*this, *row);
 }
 
-void PlayerDataManager::addRowsTo(UserDataBatch& batch) const {
-    for (const Row* row : kRows) batch.setPlayerData(row->row.name, (this->*row->field).getData());
+void PlayerDataManager::addChangedRowsTo(UserDataBatch& batch, const PlayerDataManager& before) const {
+    for (const Row* row : kRows) {
+        const long long value = (this->*row->field).getData();
+        if (value != (before.*row->field).getData()) batch.setPlayerData(row->row.name, value);
+    }
 }

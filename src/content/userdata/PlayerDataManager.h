@@ -23,7 +23,9 @@ public:
     void saveGemCntData();
     void saveMaxStageData();
     void saveData();   // the four saves in field order
-    void addRowsTo(UserDataBatch& batch) const;   // every value, for a save together with other tables
+    // The values that differ from `before`, for a save together with other tables: what the game did
+    // not change (a hand-edited value mended in memory, say) stays as stored.
+    void addChangedRowsTo(UserDataBatch& batch, const PlayerDataManager& before) const;
 
     ruvex_int shurikenFragCnt{0};
     ruvex_int knifeFragCnt{0};

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <csignal>
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -10,6 +11,7 @@
 #include <set>
 
 #include "engine/base/Log.h"
+#include "engine/platform/CommitSeam.h"
 #include "engine/platform/FileUtils.h"
 
 namespace {
@@ -22,6 +24,11 @@ constexpr int kBusyTimeoutMs = 2000;
 
 // The database's success notices are the game's own output and go to standard output.
 void say(const char* text) { std::printf("%s\n", text); }
+// A write reached the database file whole.
+void saved() {
+    say("sql successfully");
+    eng::FileUtils::shared().committed();
+}
 
 bool isBusy(int code) { return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED; }
 
@@ -86,6 +93,8 @@ public:
         return ok();
     }
     long long column(int index) const { return sqlite3_column_int64(stmt_, index); }
+    // Whether the column holds a whole number; text (or a fraction) edited into it would read as 0.
+    bool isWhole(int index) const { return sqlite3_column_type(stmt_, index) == SQLITE_INTEGER; }
     std::string text(int index) const {
         const unsigned char* t = sqlite3_column_text(stmt_, index);
         return t ? reinterpret_cast<const char*>(t) : "";
@@ -125,6 +134,19 @@ std::optional<std::set<std::string>> storedTables(sqlite3* db, const std::string
     return names;
 }
 
+// A stored value that is not a whole number (text or a fraction edited in by hand) is reported the way
+// an out-of-range one is and read as `fallback`; what it held is shown short and printable.
+long long wholeOr(const Statement& select, int column, const std::string& path, const std::string& where,
+                  long long fallback) {
+    if (select.isWhole(column)) return select.column(column);
+    std::string shown = select.text(column).substr(0, 40);
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f || c == '"') c = '?';
+    eng::log(eng::LogLevel::Warning, "%s: %s holds \"%s\", which is not a whole number; using %lld", path.c_str(),
+             where.c_str(), shown.c_str(), fallback);
+    return fallback;
+}
+
 int rowId(const UserDataTable& table, const std::string& name) {
     for (const UserDataRow* row : table.rows) {
         if (name == row->name) return row->id;
@@ -145,10 +167,12 @@ const UserDataTable& namedTable(UserDataBatch::Table table) {
 bool inTransaction(sqlite3* db, const std::string& path, const std::function<bool()>& body) {
     if (!execute(db, "BEGIN IMMEDIATE;", nullptr, nullptr, path)) return false;
     if (body() && execute(db, "COMMIT;", nullptr, nullptr, path)) {
-        say("sql successfully");
+        saved();
+        eng::CommitSeam::passed();
         return true;
     }
-    execute(db, "ROLLBACK;", nullptr, nullptr, path);
+    // A failed write to a full disk (and a failed commit) may have rolled the transaction back already.
+    if (sqlite3_get_autocommit(db) == 0) execute(db, "ROLLBACK;", nullptr, nullptr, path);
     return false;
 }
 
@@ -237,6 +261,14 @@ bool UserData::init() {
 
 sqlite3* UserData::sqlistOpen() {
     const std::string path = databasePath();
+    // SQLite refuses a longer path with nothing but "unable to open database file".
+    const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    const size_t length = std::filesystem::absolute(path).string().size();
+    if (vfs != nullptr && length >= static_cast<size_t>(vfs->mxPathname)) {
+        eng::log(eng::LogLevel::Error, "Can't open database: %s: the path is too long (%zu bytes; SQLite takes fewer than %d)",
+                 path.c_str(), length, vfs->mxPathname);
+        return nullptr;
+    }
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         eng::log(eng::LogLevel::Error, "Can't open database: %s: %s", path.c_str(), reason(db, nullptr, path).c_str());
@@ -251,7 +283,7 @@ sqlite3* UserData::sqlistOpen() {
 bool UserData::sqliteDataExec(sqlite3* db, const char* sql, int (*callback)(void*, int, char**, char**),
                               void* context) {
     if (!execute(db, sql, callback, context, databasePath())) return false;
-    say("sql successfully");
+    saved();
     return true;
 }
 
@@ -271,9 +303,8 @@ bool UserData::checkDatabase(sqlite3* db) {
                  verdict.empty() ? "" : ": ", verdict.c_str());
         return false;
     }
-    if (sqlite3_db_readonly(db, "main") == 1) {
-        eng::log(eng::LogLevel::Warning, "%s is read-only: progress will not be saved", path.c_str());
-    }
+    readOnly = sqlite3_db_readonly(db, "main") == 1;
+    if (readOnly) eng::log(eng::LogLevel::Warning, "%s is read-only: progress will not be saved", path.c_str());
     return true;
 }
 
@@ -378,8 +409,11 @@ long long UserData::readValue(const UserDataTable& table, const std::string& nam
     select.bind(1, id);
     long long value = -1;
     bool found = false;
+    long long seed = 0;
+    for (const UserDataRow* row : table.rows)
+        if (row->id == id) seed = row->seed;
     while (select.nextRow()) {
-        value = select.column(0);
+        value = wholeOr(select, 0, path, std::string(table.name) + " " + name, seed);
         found = true;
     }
     if (!found && select.ok()) {
@@ -393,7 +427,8 @@ void UserData::writeValue(const UserDataTable& table, const std::string& name, l
     if (db == nullptr) return;
     Connection connection(db);
     if (updateNamed(db, databasePath(), table, name, value, std::to_string(value) + " not saved")) {
-        say("sql successfully");
+        saved();
+        eng::CommitSeam::passed();
     }
 }
 
@@ -415,12 +450,13 @@ std::vector<std::optional<WeaponData>> readWeaponRows(sqlite3* db, const std::st
                      path.c_str(), kWeaponTable, id, kWeaponRowCnt - 1);
             continue;
         }
+        const std::string where = std::string(kWeaponTable) + " row " + std::to_string(id) + " ";
         WeaponData record;
         record.init();
-        record.setType(select.column(1));
-        record.setUnLock(select.column(2));
-        record.setLevel(select.column(3));
-        record.setFragCnt(select.column(4));
+        record.setType(wholeOr(select, 1, path, where + "type", id));
+        record.setUnLock(wholeOr(select, 2, path, where + "unlock", 0));
+        record.setLevel(wholeOr(select, 3, path, where + "level", 0));
+        record.setFragCnt(wholeOr(select, 4, path, where + "fragcnt", 0));
         rows[static_cast<size_t>(id)] = record;
     }
     if (!select.ok()) return {};

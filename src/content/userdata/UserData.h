@@ -76,6 +76,8 @@ public:
     void renewVersion();   // data version 1: nothing to migrate
 
     std::string databasePath() const;
+    // The file as init found it: one the game may read but not write (its mode, or a read-only mount).
+    bool isReadOnly() const { return readOnly; }
 
     struct TableLayout;
 
@@ -91,4 +93,5 @@ private:
     void writeValue(const UserDataTable& table, const std::string& name, long long value);
 
     bool newFile = false;   // init found no table at all: nothing to report as missing
+    bool readOnly = false;
 };

@@ -37,7 +37,7 @@ bool UserDataDirector::init() {
     // was given.
     firstLaunchGift.reset();
     if (systemDataMng->getRunCnt() == 0) {
-        firstLaunchGift.emplace("the first launch's gift", WalletNews{}, Wallet::Operation::Values::Changed);
+        firstLaunchGift.emplace("the first launch's gift", WalletNews{});
         firstLaunchGift->apply([this] { playerDataManager->sumShurikenFragCnt(kFirstLaunchShurikenFrags, false); });
     }
     registerDumpSections();
@@ -46,9 +46,13 @@ bool UserDataDirector::init() {
 
 bool UserDataDirector::countLaunch() {
     const int runCnt = systemDataMng->getRunCnt();
-    systemDataMng->setRunCnt(runCnt < INT_MAX ? runCnt + 1 : INT_MAX);
     UserDataBatch count;
-    count.setSystemData(UserDataRows::kRunCnt.name, systemDataMng->getRunCnt());
+    // At the largest int the count stays as stored: one beyond it (edited by hand) is never written
+    // back lower.
+    if (runCnt < INT_MAX) {
+        systemDataMng->setRunCnt(runCnt + 1);
+        count.setSystemData(UserDataRows::kRunCnt.name, systemDataMng->getRunCnt());
+    }
     if (!firstLaunchGift) return UserData::getInstance()->saveTogether(count);
     const bool saved = firstLaunchGift->commit(count);
     firstLaunchGift.reset();

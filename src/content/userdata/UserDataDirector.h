@@ -18,10 +18,10 @@ public:
     // reason logged, when the database cannot be used; the game cannot run without it. From then on
     // the dump carries the "system", "player", "etc" and "weapons" sections.
     bool init();
-    // Raises the launch count by one (it stays at the largest int) and saves it, with a first launch's
-    // gift, in one transaction: a launch killed at any moment has given the gift and counted itself,
-    // or neither. False (logged) when nothing could be saved; a gift not saved is taken back, and the
-    // next launch, still uncounted, gives it.
+    // Raises the launch count by one and saves it, with a first launch's gift, in one transaction: a
+    // launch killed at any moment has given the gift and counted itself, or neither. A count at the
+    // largest int (or stored beyond it) stays as stored. False (logged) when nothing could be saved; a
+    // gift not saved is taken back, and the next launch, still uncounted, gives it.
     bool countLaunch();
 
     virtual SystemUserDataManager* getSystemDataMng() { return systemDataMng.get(); }

@@ -3,7 +3,7 @@
 #include "engine/base/Log.h"
 
 bool Wallet::Operation::commit(const UserDataBatch& alongside) {
-    if (!transaction.commit(alongside, values)) {
+    if (!transaction.commit(alongside)) {
         eng::log(eng::LogLevel::Error, "wallet: could not save %s; taken back", what);
         return false;
     }

@@ -28,22 +28,17 @@ public:
 
     // One operation: memory as it is now is what a refusal returns to. Changes apply at once; commit
     // stores them all (`alongside` holds rows the wallet does not own, such as the launch count, that
-    // must go in the same transaction). A payment stores every currency and etc value; an operation
-    // made with Values::Changed only those it changed, so that odd values stored elsewhere stay as
-    // they are (the launch's gift, given before the player has done anything).
+    // must go in the same transaction). Only the values an operation changed are stored, so that odd
+    // values stored elsewhere stay as they are.
     class Operation {
     public:
-        using Values = DataTransaction::Values;
-
-        explicit Operation(const char* what, WalletNews news = {}, Values values = Values::Every)
-            : what(what), news(news), values(values) {}
+        explicit Operation(const char* what, WalletNews news = {}) : what(what), news(news) {}
         void apply(const Change& change) { change(); }
         bool commit(const UserDataBatch& alongside = {});
 
     private:
         const char* what;
         WalletNews news;
-        Values values;
         DataTransaction transaction;
     };
 

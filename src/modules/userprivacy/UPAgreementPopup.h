@@ -25,6 +25,7 @@ protected:
     // The pictures are named the other way round; each shows the action of the button carrying it.
     const char* leftPicture() const override { return "UserPrivacy/pop_btn_agree.png"; }
     const char* rightPicture() const override { return "UserPrivacy/pop_btn_disagree.png"; }
+    bool isMainLeft() const override { return true; }
     void onLeft() override { if (onDisagree) onDisagree(); }
     void onRight() override { if (onAgree) onAgree(); }
 

@@ -10,6 +10,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
+#include "engine/nodes/MenuFocus.h"
 #include "engine/nodes/MenuItemImage.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
@@ -67,6 +68,7 @@ void UPBasePopup::initButton(float y) {
     rightButton->setName(std::string(className()) + ".right");
     leftButton->setPosition(-180, y);
     rightButton->setPosition(180, y);
+    eng::MenuFocus::shared().offer(isMainLeft() ? leftButton : rightButton);
     menu = eng::Menu::createWithArray({leftButton, rightButton});
     menu->setPosition(0, 0);
     contentNode->addChild(menu);

@@ -45,6 +45,7 @@ protected:
     virtual float initMiddle(float textBottom) = 0;
     virtual const char* leftPicture() const = 0;
     virtual const char* rightPicture() const = 0;
+    virtual bool isMainLeft() const { return false; }   // the button focused as it opens
     virtual void onLeft() = 0;
     virtual void onRight() = 0;
     // Both buttons off, the pop-up's timers stopped, then it shrinks away and leaves its parent.

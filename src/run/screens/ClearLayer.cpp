@@ -55,7 +55,6 @@ bool ClearLayer::init() {
     if (!menu) return false;
     const GameData* data = GameData::getInstance();
     EndScreenReport::shared().begin("clear", data->startStageNum, data->stageNum);
-    renewBestScore();
     dataInit();
     setMultipleBonus();
     generateScreen();
@@ -64,24 +63,17 @@ bool ClearLayer::init() {
     return true;
 }
 
-// A first clear sets the best to the end of the final block and counts 20 records more.
-void ClearLayer::renewBestScore() {
-    PlayerDataManager* player = UserDataDirector::getInstance()->getPlayerDataManager();
-    EndScreenReport& report = EndScreenReport::shared();
-    report.bestBefore = player->maxStage.getData();
-    if (player->maxStage.getData() < StageRules::kFinalBlockLast) {
-        report.bestSaved = saveTogether([](PlayerDataManager& p) { p.setMaxStage(StageRules::kFinalBlockLast, false); }, "the final clear");
-        if (report.bestSaved) {
-            GameData::getInstance()->newRecordCnt += kFirstClearRecords;
-            isFirstClear = true;
-        }
-    }
-    report.bestAfter = player->maxStage.getData();
-    report.firstClear = isFirstClear;
+// Whatever stage the run started at, the clear pays the final block of ten. A first clear also sets
+// the best to the end of that block and counts 20 records more, paid with the rest in the same write.
+void ClearLayer::dataInit() {
+    GameData* run = GameData::getInstance();
+    const bool first = UserDataDirector::getInstance()->getPlayerDataManager()->maxStage.getData() < StageRules::kFinalBlockLast;
+    if (first) run->newRecordCnt += kFirstClearRecords;
+    payRewards(StageRules::kFinalStage, StageRules::kFinalBlockLast, StageRules::kFinalBlockLast);
+    isFirstClear = first && EndScreenReport::shared().bestSaved;
+    if (first && !isFirstClear) run->newRecordCnt -= kFirstClearRecords;   // not stored: not counted
+    EndScreenReport::shared().firstClear = isFirstClear;
 }
-
-// Whatever stage the run started at, the clear pays the final block of ten.
-void ClearLayer::dataInit() { payRewards(StageRules::kFinalStage, StageRules::kFinalBlockLast); }
 
 void ClearLayer::generateLabels() {
     const float w = visibleSize.width, h = visibleSize.height;

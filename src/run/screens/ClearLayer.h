@@ -22,7 +22,6 @@ protected:
     void generateLabels() override;
 
 private:
-    void renewBestScore();
     void dataInit();
     void generateFirstClearCelebration();
 

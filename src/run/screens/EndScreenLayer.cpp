@@ -23,6 +23,7 @@
 #include "engine/base/Random.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
+#include "engine/nodes/MenuFocus.h"
 #include "engine/nodes/MenuItemImage.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
@@ -88,9 +89,11 @@ eng::Label* EndScreenLayer::makeLabel(const std::string& text, float fontSize, e
 
 // ---- Pay ----
 
-void EndScreenLayer::payRewards(int firstStage, int lastStage) {
+void EndScreenLayer::payRewards(int firstStage, int lastStage, long long best) {
     EndScreenReport& report = EndScreenReport::shared();
+    PlayerDataManager* stored = playerData();
     report.newRecordCnt = GameData::getInstance()->newRecordCnt;
+    report.bestBefore = stored ? stored->maxStage.getData() : 0;
     shurikenReward = 0;
     knifeReward = 0;
     gemReward = static_cast<long long>(kRecordGems) * report.newRecordCnt;
@@ -100,14 +103,20 @@ void EndScreenLayer::payRewards(int firstStage, int lastStage) {
         knifeReward = knifeReward + LevelDataUtil::getKnifeFlagClearReward(stage);
     }
     const long long shuriken = shurikenReward.getData(), knife = knifeReward.getData(), gem = gemReward.getData();
+    // The records paid are counted from the best: stored apart, a kill between the two would leave
+    // the reward without the best, and the next run would pay the same records again.
+    const bool newBest = report.bestBefore < best;
     const bool saved = saveTogether(
         [&](PlayerDataManager& player) {
             player.sumShurikenFragCnt(shuriken, false);
             player.sumKnifeFragCnt(knife, false);
             player.sumGemFragCnt(gem, false);
+            if (newBest) player.setMaxStage(best, false);
         },
-        "the run's rewards");
+        "the run's rewards and best stage");
     report.reward = {shuriken, knife, gem, saved};
+    report.bestSaved = newBest && saved;
+    report.bestAfter = stored ? stored->maxStage.getData() : 0;
     iconMultiple = eng::Random::shared().intRange(3, 5);
 }
 
@@ -239,6 +248,7 @@ void EndScreenLayer::generateReplayBtn() {
     if (!replayBtn) return;
     replayBtn->setPosition({visibleSize.width / 2, 475});
     menu->addChild(replayBtn);
+    eng::MenuFocus::shared().offer(replayBtn);
 }
 
 void EndScreenLayer::generateLinkBtn() {

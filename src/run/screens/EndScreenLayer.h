@@ -57,8 +57,9 @@ protected:
     virtual void bonusExtras(int kind) { (void)kind; }
     virtual void openLink(const std::string& url) { (void)url; }
 
-    // Pays the fragments of `firstStage` to `lastStage` and kRecordGems per new record, in one write.
-    void payRewards(int firstStage, int lastStage);
+    // Pays the fragments of `firstStage` to `lastStage` and kRecordGems per new record, and stores
+    // `best` as the best stage when it beats the stored one, in one write: both or neither.
+    void payRewards(int firstStage, int lastStage, long long best);
     void generateMenu();
     // Every builder in order: the dim, the labels, the counters, the bonus, the menu and link buttons,
     // the touch guard.

@@ -95,6 +95,7 @@ void PauseLayer::generateBtns() {
     resumeBtn = make("resumebtn", {w / 2, h / 2 - 300}, &PauseLayer::onResumeBtn, this);
     // Escape and the pad's B or Start resume, as a tap on resume would.
     if (resumeBtn) eng::Controls::shared().addBackHandler(this, [this] { eng::MenuFocus::tap(resumeBtn); });
+    eng::MenuFocus::shared().offer(resumeBtn);
 }
 
 void PauseLayer::generateTouch() {

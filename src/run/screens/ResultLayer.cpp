@@ -9,6 +9,7 @@
 #include "common/platform/StaticUtils.h"
 #include "common/platform/host/AnalyticsCommunicator.h"
 #include "common/platform/host/DeviceCommunicator.h"
+#include "common/style/UiStyle.h"
 #include "common/platform/host/GSCommunicator.h"
 #include "run/screens/EndScreenReport.h"
 #include "content/userdata/PlayerDataManager.h"
@@ -50,7 +51,7 @@ bool ResultLayer::init() {
 void ResultLayer::dataInit() {
     const GameData* data = GameData::getInstance();
     EndScreenReport::shared().begin("result", data->startStageNum, data->stageNum);
-    payRewards(data->startStageNum, data->stageNum - 1);
+    payRewards(data->startStageNum, data->stageNum - 1, data->stageNum - 1);
 }
 
 void ResultLayer::generateLabels() {
@@ -60,27 +61,31 @@ void ResultLayer::generateLabels() {
     titleLabel = makeLabel(StaticUtils::numCovertDotString(score), 400, {w / 2, h / 2 + 620});
     if (titleLabel) titleLabel->setScale(kTitleScale);
     bestLabel = makeLabel("BEST " + StaticUtils::numCovertDotString(best), 120, {w / 2, h / 2 + 340});
+    makeLabel("STAGES CLEARED", 80, {w / 2, h - 100});   // what the big number counts
 }
 
-// A new best is saved with the first stage of its block of ten as the save point the stage select
-// preselects; the best, new or not, goes to the leaderboard.
+// A line of its own, edged dark: the new best's badge, the total after the bonus.
+void ResultLayer::addNote(const std::string& text, float fontSize, float y, eng::Color3B color) {
+    if (eng::Label* note = makeLabel(text, fontSize, {visibleSize.width / 2, y})) {
+        note->setColor(color);
+        note->enableOutline(UiStyle::textEdge, UiStyle::textEdgeWidth);
+    }
+}
+
+// A new best, saved with the reward, gets the first stage of its block of ten as the save point the
+// stage select preselects, written after it; the best, new or not, goes to the leaderboard.
 void ResultLayer::renewBestScore() {
     PlayerDataManager* player = UserDataDirector::getInstance()->getPlayerDataManager();
     EndScreenReport& report = EndScreenReport::shared();
     const int stage = GameData::getInstance()->stageNum;
-    const long long score = stage - 1;
-    report.bestBefore = player->maxStage.getData();
-    if (player->maxStage.getData() < score) {
-        report.bestSaved = saveTogether([score](PlayerDataManager& p) { p.setMaxStage(score, false); }, "the new best stage");
-        if (report.bestSaved) {
-            const int savePoint = StageRules::savePointOf(stage);
-            eng::SettingsStore::shared().setInt(kSelectStageKey, savePoint);
-            eng::SettingsStore::shared().flush();
-            report.selectStageNum = savePoint;
-            if (bestLabel) bestLabel->setString("BEST " + StaticUtils::numCovertDotString(score));
-        }
+    if (report.bestSaved) {
+        const int savePoint = StageRules::savePointOf(stage);
+        eng::SettingsStore::shared().setInt(kSelectStageKey, savePoint);
+        eng::SettingsStore::shared().flush();
+        report.selectStageNum = savePoint;
+        addNote("NEW BEST!", 80, visibleSize.height / 2 + 226, UiStyle::knifeYellow);
     }
-    report.bestAfter = player->maxStage.getData();
+    if (bestLabel) bestLabel->setString("BEST " + StaticUtils::numCovertDotString(player->maxStage.getData()));
     GSCommunicator::submitScore(static_cast<int>(player->maxStage.getData()), 0);
     report.submitted = true;
 }
@@ -95,6 +100,11 @@ void ResultLayer::bonusExtras(int kind) {
     }
     for (eng::Label* multiple : {shurikenMultipleLabel, knifeMultipleLabel})
         if (multiple) multiple->setOpacity(kDimmed);
+    // Under the counters (which keep counting the run's reward): what the player holds now.
+    const PlayerDataManager* player = UserDataDirector::getInstance()->getPlayerDataManager();
+    const long long total = kind == 0 ? player->shurikenFragCnt.getData() : player->knifeFragCnt.getData();
+    addNote("TOTAL " + StaticUtils::numCovertDotString(total), 56, visibleSize.height / 2 - 190,
+            kind == 0 ? UiStyle::shurikenGreen : UiStyle::knifeYellow);
     AnalyticsCommunicator::callAnalyticsEvent("ShowAds", "Complete", kind == 0 ? "get_bonus_shuriken" : "get_bonus_knife");
     SoundManager::effectSound("sound/ingame/ad.wav");
 }

@@ -20,6 +20,7 @@ protected:
     void generateLabels() override;
     void onTitleShown() override;
     void bonusExtras(int kind) override;
+    void addNote(const std::string& text, float fontSize, float y, eng::Color3B color);
     void openLink(const std::string& url) override;
 
 private:

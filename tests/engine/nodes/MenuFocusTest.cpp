@@ -4,6 +4,7 @@
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuFocus.h"
 #include "engine/nodes/MenuItemImage.h"
+#include "engine/nodes/ScrollView.h"
 #include "NodeFixture.h"
 
 using namespace eng;
@@ -111,4 +112,83 @@ TEST_F(MenuFocusTest, AnOpenPopUpHoldsTheFocusAndBackTapsItsCloseButton) {
     EXPECT_TRUE(Director::shared().isPaused()) << "with no pop-up, back pauses";
     key(Control::Back);
     EXPECT_FALSE(Director::shared().isPaused()) << "and resumes";
+}
+
+// A screen offers its main button as it is built: Enter presses it at once, as soon as it can be
+// pressed, unless a key moved the ring first; an offer nobody shows any more is forgotten.
+TEST_F(MenuFocusTest, AnOfferedMainButtonIsFocusedOnceItIsAChoice) {
+    button(scene, {200, 1500}, "screen");
+    auto* popUp = Node::create();
+    MenuItemImage* ok = button(popUp, {600, 1200}, "ok");
+    button(popUp, {1000, 1800}, "x");
+    ok->setEnabled(false);
+    MenuFocus::shared().offer(ok);
+    scene->addChild(popUp, 10);
+    Controls::shared().addBackHandler(popUp, [] {});
+    key(Control::Activate);
+    EXPECT_TRUE(pressed.empty()) << "not a choice while disabled";
+    ok->setEnabled(true);
+    key(Control::Activate);
+    EXPECT_EQ(pressed, std::vector<std::string>{"ok"});
+
+    popUp->removeFromParent();
+    auto* second = Node::create();
+    button(second, {200, 1200}, "no");
+    MenuFocus::shared().offer(button(second, {600, 1200}, "yes"));
+    scene->addChild(second, 10);
+    Controls::shared().addBackHandler(second, [] {});
+    key(Control::Previous);
+    EXPECT_EQ(focusedName(), "no") << "a key moves on from the offered button";
+    second->removeFromParent();
+
+    auto* gone = Node::create();
+    RefPtr<Node> keep(gone);
+    MenuFocus::shared().offer(button(gone, {600, 1200}, "gone"));
+    keep.reset();
+    key(Control::Next);
+    EXPECT_EQ(focusedName(), "screen");
+}
+
+// While a node owns the keys' move (a run playing), the arrows, Tab and Enter reach no button and no
+// ring is drawn; a pop-up with a back handler takes the keys back; released, the ring returns.
+TEST_F(MenuFocusTest, WhileTheMoveIsOwnedTheKeysPressNoButton) {
+    button(scene, {600, 300}, "pause");
+    auto* run = Node::create();
+    scene->addChild(run);
+    Controls::shared().setMoveOwner(run);
+    for (Control c : {Control::Right, Control::Down, Control::Next, Control::Activate}) key(c);
+    EXPECT_EQ(focusedName(), "");
+    EXPECT_TRUE(pressed.empty());
+    auto* popUp = Node::create();
+    button(popUp, {600, 1200}, "resume");
+    scene->addChild(popUp, 10);
+    Controls::shared().addBackHandler(popUp, [] {});
+    key(Control::Next);
+    key(Control::Activate);
+    EXPECT_EQ(pressed, std::vector<std::string>{"resume"});
+    popUp->removeFromParent();
+    Controls::shared().releaseMoveOwner(run);
+    key(Control::Next);
+    EXPECT_EQ(focusedName(), "pause");
+    Controls::shared().setMoveOwner(run);
+    run->removeFromParent();
+    EXPECT_EQ(focusedName(), "pause") << "an owner that left the scene holds nothing";
+    Controls::shared().clear();
+}
+
+// A list's buttons scrolled out of its view are not drawn, so the keys skip them.
+TEST_F(MenuFocusTest, ButtonsAScrollViewClipsAwayAreNoChoice) {
+    button(scene, {600, 1800}, "above");
+    ScrollView* view = ScrollView::create({400, 400});
+    view->setPosition(400, 600);
+    scene->addChild(view);
+    Node* content = view->getContainer();
+    button(content, {200, 200}, "shown");
+    button(content, {200, -300}, "scrolled away");
+    std::vector<std::string> seen;
+    for (int i = 0; i < 4; ++i) {
+        key(Control::Next);
+        seen.push_back(focusedName());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"above", "shown", "above", "shown"}));
 }

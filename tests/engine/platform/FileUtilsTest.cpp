@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "support/TempDir.h"
 
@@ -152,6 +153,25 @@ TEST_F(FileUtilsTest, WritingReplacesTheWholeFileAndReadsBackByteForByte) {
         EXPECT_EQ(*files.readText(path), "");
         EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
     }
+}
+
+// A settings file kept elsewhere through a symbolic link (a synced folder, say) stays there: the write
+// replaces the link's target in the target's folder, the link stays a link, and no temporary is left
+// in either folder. A link to a file not written yet makes that file.
+TEST_F(FileUtilsTest, WritingThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink) {
+    TempDir elsewhere;
+    fs::create_symlink(elsewhere.file("kept.conf"), dir.file("settings.conf"));
+    for (const char* text : {"first\n", "second\n"}) {
+        ASSERT_TRUE(files.writeFile(dir.file("settings.conf"), text));
+        EXPECT_TRUE(fs::is_symlink(dir.file("settings.conf")));
+        EXPECT_EQ(*files.readText(elsewhere.file("kept.conf")), text);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+        EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.path()), fs::directory_iterator()), 1);
+    }
+    // A temporary a killed write left beside the target is found through the link.
+    std::ofstream(elsewhere.file("kept.conf.tmp.AbC123")) << "half";
+    files.removeStaleTemporaries(dir.file("settings.conf"));
+    EXPECT_FALSE(fs::exists(elsewhere.file("kept.conf.tmp.AbC123")));
 }
 
 TEST_F(FileUtilsTest, FailuresNameTheFileAndWhy) {

@@ -162,6 +162,25 @@ TEST_F(SoftwareRenderTest, ADesignAreaOfAnotherShapeIsLetterboxed) {
     EXPECT_EQ(wide->pixel(201, 50), (Color4B{0, 0, 0, 255}));
 }
 
+// What reaches past the design area (a bar at the field's edge, an arrow) never shows in the bars,
+// with no clip pushed, with one that reaches into the bars too, and after the output was cleared.
+TEST_F(SoftwareRenderTest, NothingIsDrawnInTheLetterboxBars) {
+    std::string error;
+    auto wide = SoftwareCanvas::create(300, 100, {100, 100}, error);
+    ASSERT_TRUE(wide) << error;
+    for (bool pushed : {false, true}) {
+        wide->clear({0, 0, 0, 255});
+        Renderer& r = wide->renderer();
+        if (pushed) r.pushClip({-100, 0, 300, 100});
+        drawRect(r, Affine::identity(), {-100, 0, 300, 100}, nullptr, {}, {255, 255, 255, 255});
+        if (pushed) r.popClip();
+        wide->finish();
+        for (int x : {0, 50, 99, 201, 250, 299}) EXPECT_EQ(wide->pixel(x, 50), (Color4B{0, 0, 0, 255})) << x << " " << pushed;
+        EXPECT_EQ(wide->pixel(101, 50), (Color4B{255, 255, 255, 255}));
+        EXPECT_EQ(wide->pixel(198, 50), (Color4B{255, 255, 255, 255}));
+    }
+}
+
 TEST(LetterboxTest, MapsDesignUnitsBothWaysAndPutsBarsOutside) {
     struct Case { float w, h, scale, offX, offY; } cases[] = {
         {621, 1104, 0.5f, 0, 0},            // same shape, half size

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/nodes/Label.h"
 #include "engine/nodes/MenuItemImage.h"
 #include "engine/nodes/Sprite.h"
 #include "MenuScreenFixture.h"
@@ -62,6 +63,24 @@ TEST_F(GetNewWeaponUiTest, TheRevealBlocksEveryTapUntilItsOkButtonHasAppeared) {
     step(0.2f);
     step(0);
     EXPECT_EQ(ui->getParent(), nullptr);
+}
+
+// The reveal names its weapon under the picture, once the title is shown.
+TEST_F(GetNewWeaponUiTest, TheRevealNamesTheWeaponUnderItsPicture) {
+    const struct { int category, type; const char* name; } cases[] = {{0, 2, "FAST SHURIKEN"}, {1, 15, "THUNDER KNIFE"}};
+    for (const auto& c : cases) {
+        GetNewWeaponUi* ui = reveal(c.category, c.type);
+        ASSERT_NE(ui->getNameLabel(), nullptr);
+        EXPECT_EQ(ui->getNameLabel()->getString(), c.name);
+        runFor(ui, 1.7f);
+        EXPECT_EQ(ui->getNameLabel()->getOpacity(), 255);
+        const eng::Rect name = ui->getNameLabel()->getWorldBoundingBox(), frame = ui->getThumnail()->getWorldBoundingBox();
+        EXPECT_LT(name.maxY(), frame.minY()) << "under the picture";
+        EXPECT_NEAR(name.midX(), frame.midX(), 1);
+        EXPECT_GE(name.minX(), 0) << "on screen";
+        ui->removeFromParent();
+        step(0);
+    }
 }
 
 TEST_F(GetNewWeaponUiTest, OkRevealsTheNextWeaponOnTopWhileTheFirstFades) {

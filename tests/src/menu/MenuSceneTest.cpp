@@ -138,6 +138,25 @@ TEST_F(MenuSceneTest, RevealsQueueOnePerNewlyUnlockedWeaponInListOrder) {
     EXPECT_TRUE(reveals().empty());
 }
 
+// A best stage equal to a weapon's unlock stage has reached it: best 5 reveals the fire shuriken.
+TEST_F(MenuSceneTest, ABestEqualToAWeaponsUnlockStageRevealsIt) {
+    const int fireShuriken = 1;
+    const long long best = LevelDataUtil::getWeaponUnlockWave(fireShuriken);
+    ASSERT_EQ(best, 5);
+    player().setMaxStage(best, true);
+    build();
+    std::vector<int> revealed;
+    for (std::vector<GetNewWeaponUi*> open = reveals(); !open.empty() && revealed.size() < 22; open = reveals()) {
+        revealed.push_back(open.back()->getWeaponType());
+        steps(110, 1.0f / 60);
+        open.back()->onOkBtn();
+        steps(30, 1.0f / 60);
+    }
+    EXPECT_EQ(revealed, unlockedBy(best));
+    EXPECT_NE(std::find(revealed.begin(), revealed.end(), fireShuriken), revealed.end());
+    EXPECT_EQ(weapons().getWeaponData(fireShuriken)->unlock.getData(), 1);
+}
+
 TEST_F(MenuSceneTest, TheRatingPromptShowsOnceAtBestTwenty) {
     for (int type : unlockedBy(20)) weapons().getWeaponData(type)->setUnLock(1);
     player().setMaxStage(19, true);

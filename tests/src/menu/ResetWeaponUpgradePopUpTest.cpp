@@ -33,6 +33,13 @@ protected:
         step(SoundManager::kThrottleWindow);
         tapTimes(centreInWorld(button), taps);
     }
+    // Answers the open question; a question that did not open fails the test instead of ending the
+    // program, so the cases after it still run.
+    void answer(bool yes, int taps = 1) {
+        YesNoConfirmUi* question = dialog();
+        ASSERT_NE(question, nullptr) << "no question is open";
+        tapTimes(centreInWorld(yes ? question->getYesBtn() : question->getNoBtn()), taps);
+    }
 
     ResetWeaponUpgradePopUp* popUp = nullptr;
 };
@@ -56,6 +63,21 @@ TEST_F(ResetWeaponUpgradePopUpTest, ButtonsOpenAtStageThirtyWithSomethingToRetur
     for (const Case& c : cases) {
         ResetWeaponUpgradeBoard* board = open(c.maxStage, c.shurikenLevel, 0, c.gems);
         EXPECT_EQ(board->getWarningLabel()->isVisible(), c.warning) << c.maxStage;
+        EXPECT_EQ(board->getWarningPanel()->isVisible(), c.warning) << c.maxStage;
+        if (c.warning) {
+            // The lock's own opaque panel lies over both buttons and holds the whole text.
+            const eng::Rect panel = board->getWarningPanel()->getWorldBoundingBox();
+            for (const eng::Node* covered : {static_cast<const eng::Node*>(board->getNormalBtn()),
+                                             static_cast<const eng::Node*>(board->getPremiumBtn()),
+                                             static_cast<const eng::Node*>(board->getWarningLabel())}) {
+                const eng::Rect box = covered->getWorldBoundingBox();
+                EXPECT_TRUE(panel.minX() <= box.minX() && box.maxX() <= panel.maxX() && panel.minY() <= box.minY() &&
+                            box.maxY() <= panel.maxY());
+            }
+            EXPECT_EQ(board->getWarningPanel()->getOpacity(), 255);
+            EXPECT_GT(board->getWarningPanel()->getLocalZOrder(), board->getNormalBtn()->getParent()->getLocalZOrder());
+            EXPECT_GT(board->getWarningLabel()->getLocalZOrder(), board->getWarningPanel()->getLocalZOrder());
+        }
         EXPECT_EQ(board->getNormalBtn()->isEnabled(), c.normal) << c.maxStage << "/" << c.gems;
         EXPECT_EQ(board->getPremiumBtn()->isEnabled(), c.premium) << c.maxStage << "/" << c.gems;
         EXPECT_EQ(board->getNormalBtn()->getOpacity(), c.normal ? 255 : 127);
@@ -88,7 +110,7 @@ TEST_F(ResetWeaponUpgradePopUpTest, EachResetReturnsItsShareInOneSaveAndLeavesEv
         ASSERT_NE(dialog(), nullptr);
         EXPECT_EQ(dialog()->getNameLabel()->getString(), c.premium ? "PREMIUM RESET ?" : "NORMAL RESET ?");
         EXPECT_EQ(dialog()->getParent(), popUp);
-        tap(centreInWorld(dialog()->getYesBtn()));
+        answer(true);
 
         const long long shurikenBack = c.premium ? shuriken : ResetWeaponUpgradeBoard::refundOf(shuriken, 0.9f);
         const long long knifeBack = c.premium ? knife : ResetWeaponUpgradeBoard::refundOf(knife, 0.9f);
@@ -111,11 +133,11 @@ TEST_F(ResetWeaponUpgradePopUpTest, EachResetReturnsItsShareInOneSaveAndLeavesEv
 TEST_F(ResetWeaponUpgradePopUpTest, AskingReportsAndSoundsWhateverTheAnswerAndTheFirstPressOnce) {
     ResetWeaponUpgradeBoard* board = open(30, 4, 0, 100);
     press(board->getNormalBtn());
-    tap(centreInWorld(dialog()->getNoBtn()));
+    answer(false);
     press(board->getPremiumBtn());
-    tap(centreInWorld(dialog()->getNoBtn()));
+    answer(false);
     press(board->getNormalBtn());
-    tap(centreInWorld(dialog()->getNoBtn()));
+    answer(false);
 
     EXPECT_EQ(hostCallsWith("\"reset\""), 1);
     EXPECT_EQ(hostCallsWith("\"resetfirst\""), 0);
@@ -138,14 +160,14 @@ TEST_F(ResetWeaponUpgradePopUpTest, YesChecksAgainAndDoubleTapsResetOnce) {
     ResetWeaponUpgradeBoard* board = open(30, 4, 0, 30);
     press(board->getPremiumBtn());
     player().setGemCnt(10, true);   // spent while the question was open
-    tap(centreInWorld(dialog()->getYesBtn()));
+    answer(true);
     EXPECT_EQ(storedMoney(), "5,7,10");
     EXPECT_EQ(storedLevels(), "4");
     EXPECT_FALSE(board->getPremiumBtn()->isEnabled());
 
     press(board->getNormalBtn(), 2);
     EXPECT_EQ(findAll("YesNoConfirmUi").size(), 1u);
-    tapTimes(centreInWorld(dialog()->getYesBtn()), 2);
+    answer(true, 2);
     EXPECT_EQ(storedMoney(), "14,7,10");
     EXPECT_EQ(storedLevels(), "<null>");
 }
@@ -155,7 +177,7 @@ TEST_F(ResetWeaponUpgradePopUpTest, AResetTheDatabaseRefusesKeepsTheUpgradesAndG
     press(board->getNormalBtn());
     {
         WriteLock lock(dbPath());
-        tap(centreInWorld(dialog()->getYesBtn()));
+        answer(true);
     }
     EXPECT_EQ(storedMoney(), "5,7,0");
     EXPECT_EQ(storedLevels(), "4");

@@ -121,6 +121,23 @@ TEST_F(StageSelectBoardTest, TheWheelOffersExactlyTheSavePointsUpToTheBestsBlock
     EXPECT_EQ(hostCallsWith("\"startfirst_11\""), 1);
 }
 
+// One drag step longer than the wheel itself, past the top stage and back past stage 1: the labels
+// wrap several slots in that step, and the wheel still stops at its ends.
+TEST_F(StageSelectBoardTest, OneLargeDragStepStopsAtTheTopStageAndAtStageOne) {
+    open(24);
+    const std::map<int, bool> atTop = shown();
+    board()->scroll(3000);
+    board()->scrollEnd();
+    steps(10, 1.0f / 60);
+    EXPECT_EQ(board()->getSelectStage(), 21);
+    EXPECT_EQ(shown(), atTop);
+    board()->scroll(-3000);
+    board()->scrollEnd();
+    steps(10, 1.0f / 60);
+    EXPECT_EQ(board()->getSelectStage(), 1);
+    EXPECT_EQ(eng::SettingsStore::shared().getInt(StageSelectBoard::kSelectKey, 0), 1);
+}
+
 TEST_F(StageSelectBoardTest, AFinishedGameEndsTheWheelAtTheFinalStageAndReadsClear) {
     open(5010);
     EXPECT_EQ(board()->getSelectStage(), 5001);

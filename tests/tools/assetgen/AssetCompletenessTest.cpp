@@ -354,7 +354,7 @@ constexpr Sized kSized[] = {
     {GS "player/bar.png", 600, 50},                  // the bar body
     {GS "bg/bg_1.png", 621, 1104},                   // drawn at scale 2 over 1242 x 2208
     {GS "bg/bg_solarsystem.png", 621, 1104},
-    {GS "effect/countdown/edge.png", 621, 1104},
+    {GS "effect/countdown/edge.png", 711, 1194},     // covers the screen down to scale 1.85
     {"texture/credit.png", 621, 1104},
     {MS "listboard/box.png", 1158, 1518},
     {MS "listboard/topbg.png", 1140, 106},
@@ -372,6 +372,57 @@ TEST(AssetCompleteness, PicturesHaveTheSizesTheirLayoutsImply) {
     const assets::Picture pixel(assets::root() / SH "pixel.png");
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x) EXPECT_EQ(pixel.rgba(x, y), 0xffffffffu) << "pixel " << x << ", " << y;
+}
+
+}  // namespace
+
+namespace {
+
+// The five-second warning's edge is drawn at twice its size over the screen's centre and pulses down
+// to 1.85 times: at every scale of the pulse it must cover the screen (its own border never shows),
+// glow at the screen's edge and change gently, with the middle clear.
+TEST(AssetCompleteness, TheCountdownEdgeIsAGlowWithNoEdgeOfItsOwn) {
+    assets::Picture edge(assets::root() / "texture/gamescene/effect/countdown/edge.png");
+    ASSERT_GT(edge.w(), 0);
+    for (double scale : {1.85, 1.9, 2.0}) {
+        ASSERT_GE(edge.w() * scale, 1242) << scale;
+        ASSERT_GE(edge.h() * scale, 2208) << scale;
+        // Where the screen's sides cut the picture.
+        const int left = int((edge.w() - 1242 / scale) / 2), bottom = int((edge.h() - 2208 / scale) / 2);
+        EXPECT_GE(edge.alpha(left, edge.h() / 2), 180) << "left side at " << scale;
+        EXPECT_GE(edge.alpha(edge.w() - 1 - left, edge.h() / 2), 180) << "right side at " << scale;
+        EXPECT_GE(edge.alpha(edge.w() / 2, bottom), 180) << "top at " << scale;
+        EXPECT_GE(edge.alpha(edge.w() / 2, edge.h() - 1 - bottom), 180) << "bottom at " << scale;
+    }
+    int stepMax = 0;
+    for (int y = 0; y < edge.h(); ++y)
+        for (int x = 1; x < edge.w(); ++x) {
+            stepMax = std::max(stepMax, std::abs(edge.alpha(x, y) - edge.alpha(x - 1, y)));
+            if (y > 0) stepMax = std::max(stepMax, std::abs(edge.alpha(x, y) - edge.alpha(x, y - 1)));
+        }
+    EXPECT_LE(stepMax, 16) << "no hard step between neighbouring pixels";
+    EXPECT_EQ(edge.alpha(edge.w() / 2, edge.h() / 2), 0) << "the middle of the screen stays clear";
+}
+
+}  // namespace
+
+#include "tools/assetgen/Credits.h"
+
+namespace {
+
+// The credits name every library the game ships with (those it links and those they bring to read
+// pictures, fonts and sounds and to speak TLS) and both fonts, each with a licence.
+TEST(AssetCompleteness, TheCreditsNameEveryShippedLibraryAndFont) {
+    std::set<std::string> named;
+    for (const gen::CreditSection& section : gen::kCreditSections)
+        for (const gen::Credit& credit : section.credits) {
+            named.insert(credit.name);
+            EXPECT_GT(std::string(credit.licence).size(), 3u) << credit.name;
+        }
+    for (const char* shipped : {"SDL2", "SDL2_image", "SDL2_ttf", "SDL2_mixer", "FreeType", "HarfBuzz", "libpng", "zlib",
+                                "Chipmunk2D", "SQLite", "RapidJSON", "libcurl", "OpenSSL", "Bebas Neue", "Noto Sans"})
+        EXPECT_TRUE(named.count(shipped)) << shipped;
+    EXPECT_TRUE(assets::pngSize(assets::root() / "texture/credit.png").has_value());
 }
 
 }  // namespace

@@ -75,4 +75,37 @@ TEST(LedgerTest, AcceptsWholeTransactionsAndRefusesHalvesAndMoneyFromNowhere) {
     }
 }
 
+// A transaction whole in every other way that spends more than the balance holds is refused, in each
+// of the three currencies.
+TEST(LedgerTest, RefusesATransactionThatOverdrawsAnyBalance) {
+    struct Overdraw {
+        const char* name;
+        void (*lowBalance)(PlayerState&);   // one less than the transaction spends
+        void (*spend)(PlayerState&);
+        const char* kind;                   // what the transaction is from a balance that covers it
+    };
+    const Overdraw cases[] = {
+        {"shuriken upgrade", [](PlayerState& s) { s.shuriken = upgradeCost(0, 1) - 1; },
+         [](PlayerState& s) { s.weapons[0].level = 2; s.shuriken -= upgradeCost(0, 1); }, "upgrade"},
+        {"knife upgrade", [](PlayerState& s) { s.knife = upgradeCost(11, 2) - 1; },
+         [](PlayerState& s) { s.weapons[11].level = 3; s.knife -= upgradeCost(11, 2); }, "upgrade"},
+        {"passive", [](PlayerState& s) { s.gem = LevelDataUtil::getEtcGemCost(3) - 1; },
+         [](PlayerState& s) { s.etc[3] = 1; s.gem -= LevelDataUtil::getEtcGemCost(3); }, "passive"},
+    };
+    for (const Overdraw& c : cases) {
+        PlayerState before = player();
+        c.lowBalance(before);
+        PlayerState after = before;
+        c.spend(after);
+        std::string error;
+        EXPECT_EQ(Ledger::explain(before, after, error), "") << c.name;
+        EXPECT_EQ(error, "a balance is negative") << c.name;
+
+        PlayerState covered = player();
+        c.spend(covered);
+        error.clear();
+        EXPECT_EQ(Ledger::explain(player(), covered, error), c.kind) << c.name << ": " << error;
+    }
+}
+
 }  // namespace

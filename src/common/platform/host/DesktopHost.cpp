@@ -4,6 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -92,7 +96,20 @@ bool DesktopHost::isOpenableLink(const std::string& link) {
     return true;
 }
 
+#ifdef __EMSCRIPTEN__
+// In a page the link opens in a new tab, with no way back to the game's page (noopener).
+EM_JS(void, openInNewTab, (const char* link), { window.open(UTF8ToString(link), '_blank', 'noopener'); });
+// Host calls show in a browser's console too (node's output stays the desktop's).
+EM_JS(void, logHostCall, (const char* line), {
+    if (typeof window !== 'undefined') console.log('host call ' + UTF8ToString(line));
+});
+#endif
+
 void DesktopHost::openInBrowser(const std::string& link) {
+#ifdef __EMSCRIPTEN__
+    openInNewTab(link.c_str());
+    return;
+#endif
     // No shell: xdg-open gets the address as its one argument. The middle child reaps at once, so the
     // game never waits for the browser and leaves no zombie behind.
     pid_t middle = fork();
@@ -151,6 +168,9 @@ void DesktopHost::append(const std::string& classPath, const std::string& method
     }
     std::fprintf(file, "%s\n", buffer.GetString());
     std::fclose(file);
+#ifdef __EMSCRIPTEN__
+    logHostCall(buffer.GetString());
+#endif
 }
 
 void DesktopHost::callVoid(const std::string& classPath, const std::string& method, const std::string&,

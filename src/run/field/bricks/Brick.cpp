@@ -111,6 +111,9 @@ void Brick::damaged(float amount) {
 
 void Brick::damagedAction(float) {
     if (label) {
+        // The pulse reaches past the brick's sides when the number is long: drawn last among its
+        // z-order (the bricks), the number is never half-covered by a neighbour.
+        raiseAmongEqualZ();
         std::vector<eng::Action*> pulses;
         for (int i = 0; i < 8; ++i) pulses.push_back(eng::ScaleTo::create(0.02f, i % 2 == 0 ? 1.4f : 1.0f));
         label->stopActionByTag(kHitPulseTag);

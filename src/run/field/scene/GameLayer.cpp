@@ -60,6 +60,7 @@ void GameLayer::gameReady() {
 }
 
 void GameLayer::gameStart() {
+    eng::Controls::shared().setMoveOwner(this);   // the arrows move the bar only, no focus ring
     backGroundMng->gameStart();
     playerMng->gameStart();
     weaponMng->gameStart();
@@ -70,6 +71,7 @@ void GameLayer::gameStart() {
 }
 
 void GameLayer::gameOver() {
+    eng::Controls::shared().releaseMoveOwner(this);
     backGroundMng->gameOver();
     playerMng->gameOver();
     weaponMng->gameOver();

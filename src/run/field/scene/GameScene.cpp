@@ -247,6 +247,7 @@ void GameScene::abandon() {
     unscheduleUpdate();
     StaticUtils::stopSchesuleAllChild(this);
     setPhysicsStepping(false);
+    RunGuide::shared()->leaveRun(this);   // an unfinished guided run ends here, not with the scene
 }
 
 void GameScene::setIsStop(bool stop) {

@@ -5,8 +5,11 @@
 
 #include "engine/actions/DelayTime.h"
 #include "engine/nodes/Label.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/SoftwareCanvas.h"
 #include "engine/scene/Node.h"
 #include "common/platform/StaticUtils.h"
+#include "common/style/UiStyle.h"
 #include "support/SceneFixture.h"
 
 namespace {
@@ -104,7 +107,7 @@ TEST_F(StaticUtilsScene, AFloatingNoticeRisesFadesAndRemovesItselfAfterOneSecond
     EXPECT_EQ(notice->getParent(), bar);
     EXPECT_EQ(notice->getLocalZOrder(), 100);
     EXPECT_EQ(notice->getString(), "NEED MORE...");
-    EXPECT_EQ(notice->getFontSize(), 50);
+    EXPECT_EQ(notice->getFontSize(), UiStyle::noticeMinSize) << "raised to the legible size";
 
     step(0.5f);
     EXPECT_NEAR(notice->getPositionY(), 55, 0.01);
@@ -115,6 +118,42 @@ TEST_F(StaticUtilsScene, AFloatingNoticeRisesFadesAndRemovesItselfAfterOneSecond
     EXPECT_EQ(notice->getParent(), nullptr);
     EXPECT_EQ(notice->getOpacity(), 0);
     EXPECT_EQ(notice->getPosition(), eng::Vec2(100, 70));
+}
+
+// A refusal floats over white offers in the fragments' colours: tinted teal or yellow it must still
+// read, its glyphs at least 40 units tall, their darkest edge at 4.5:1 or more against the white.
+TEST_F(StaticUtilsScene, AFloatingNoticeIsLegibleOnWhiteInEveryTint) {
+    eng::FileUtils::shared().setAssetRoot(SKIRMORA_BUILD_DIR "/assets");
+    auto luminance = [](const uint8_t* p) {
+        auto lin = [](double c) { c /= 255; return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        return 0.2126 * lin(p[0]) + 0.7152 * lin(p[1]) + 0.0722 * lin(p[2]);
+    };
+    for (eng::Color3B tint : {UiStyle::shurikenGreen, UiStyle::knifeYellow}) {
+        eng::Label* notice = StaticUtils::showMessage("NEED MORE...", scene, {200, 100}, {0, 30}, 50, 100);
+        ASSERT_NE(notice, nullptr);
+        notice->setColor(tint);
+        std::string error;
+        auto canvas = eng::SoftwareCanvas::create(400, 200, {400, 200}, error);
+        ASSERT_TRUE(canvas) << error;
+        canvas->clear({255, 255, 255, 255});
+        scene->visit(canvas->renderer(), eng::Affine::identity());
+        canvas->finish();
+        int top = 200, bottom = -1;
+        double darkest = 1;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 400; ++x) {
+                const eng::Color4B c = canvas->pixel(x, y);
+                const uint8_t p[3] = {c.r, c.g, c.b};
+                if (c.r == 255 && c.g == 255 && c.b == 255) continue;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                darkest = std::min(darkest, luminance(p));
+            }
+        EXPECT_GE(bottom - top + 1, 40) << "glyph height";
+        EXPECT_GE(1.05 / (darkest + 0.05), 4.5) << "contrast against white";
+        notice->removeFromParent();
+    }
+    eng::FileUtils::shared().setAssetRoot("");
 }
 
 TEST(StaticUtils, ANoticeWithoutAParentIsRefused) {

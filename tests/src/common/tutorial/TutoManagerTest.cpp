@@ -187,8 +187,8 @@ TEST_F(TutoManagerTest, TheGuidedRunFreezesUnderEachCaptionFromTheNextFrameAndHa
     EXPECT_FALSE(run->isStop);
 }
 
-// A guided run that ended before stage 4 is guided again; the captions it showed are not, but what
-// they hand out still comes.
+// A guided run that ended before stage 4 is guided again, with the bar free from its start and the
+// arrows still blocked; the captions it showed are not, but what they hand out still comes.
 TEST_F(TutoManagerTest, ASecondGuidedRunGetsTheSkippedCaptionsWeaponsAndBarAtOnce) {
     startRun();
     atStage(2);
@@ -204,7 +204,8 @@ TEST_F(TutoManagerTest, ASecondGuidedRunGetsTheSkippedCaptionsWeaponsAndBarAtOnc
     ASSERT_FALSE(tuto().getIsFirstGame());
 
     startRun();
-    ASSERT_TRUE(run->controlBlock);
+    EXPECT_FALSE(run->controlBlock);
+    EXPECT_TRUE(run->arrowBlock);
     atStage(2);
     atStage(2);
     run->lastSticked = true;

@@ -4,6 +4,7 @@
 
 #include "UserDataFixture.h"
 #include "engine/platform/StateDump.h"
+#include "content/userdata/DataTransaction.h"
 #include "content/userdata/UserDataDirector.h"
 
 namespace {
@@ -249,6 +250,37 @@ TEST_F(UserDataDirectorTest, OutOfRangeStoredValuesAreReportedAndMendedInMemoryO
     EXPECT_EQ(everyStoredValue(), before);   // nothing was written back by loading
 }
 
+// A value that is not a whole number ("lots" typed into a count) is reported as an out-of-range one is
+// and read as the row's first value. A payment afterwards writes only what it changed: the edited and
+// the mended values stay as they were stored.
+TEST_F(UserDataDirectorTest, ATextValueIsReportedReadAsItsFirstValueAndNotWrittenBack) {
+    launch();
+    player().setKnifeFragCnt(7, true);
+    sql("update PLAYERDATATABLE set DATA = 'lots' where ID = 1; update PLAYERDATATABLE set DATA = -9 where ID = 3;"
+        "update WEAPONDATATABLE set level = 'high' where ID = 0; update ETCDATATABLE set DATA = 2.5 where ID = 2;");
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(director.init());
+    const std::string log = testing::internal::GetCapturedStderr();
+    for (const char* message : {"PLAYERDATATABLE PLAYERSHURIKENFRAGCNT holds \"lots\", which is not a whole number; using 0",
+                                "WEAPONDATATABLE row 0 level holds \"high\", which is not a whole number; using 0",
+                                "ETCDATATABLE ETCTHREEARROWPASSIVE holds \"2.5\", which is not a whole number; using 0"})
+        EXPECT_THAT(log, HasSubstr(message));
+    EXPECT_EQ(player().shurikenFragCnt.getData(), 0);
+    EXPECT_EQ(weapons().getWeaponData(0)->level.getData(), 0);
+
+    DataTransaction payment;
+    player().sumKnifeFragCnt(5, false);
+    etc().sumTallBarPassive(1, false);
+    weapons().getWeaponData(11)->setLevel(2);
+    ASSERT_TRUE(payment.commit());
+    EXPECT_EQ(query("select group_concat(typeof(DATA) || ':' || DATA, ' ') from PLAYERDATATABLE"),
+              "text:lots integer:12 integer:-9 integer:0");
+    EXPECT_EQ(query("select level from WEAPONDATATABLE where ID = 0"), "high");
+    EXPECT_EQ(query("select DATA from ETCDATATABLE where ID = 2"), "2.5");
+    EXPECT_EQ(stored("ETCDATATABLE", 3), 1);
+    EXPECT_EQ(number("select level from WEAPONDATATABLE where ID = 11"), 2);
+}
+
 // An unlock flag other than 0 or 1 proves nothing: the weapon reads as locked, and saving the list
 // for another weapon's sake leaves the odd value as it was stored.
 TEST_F(UserDataDirectorTest, AnOddUnlockFlagReadsAsLockedAndIsNotWrittenBack) {
@@ -305,7 +337,7 @@ TEST_F(UserDataDirectorTest, AnExtremeOrUnreadableLaunchCountGivesNoSecondGift) 
     } cases[] = {
         {"2147483647", 2147483647},
         {"2147483646", 2147483647},
-        {"1099511627776", 2147483647},
+        {"1099511627776", 1099511627776},     // beyond an int: kept as stored, never written back lower
         {"-1", 3},
         {"-2147483648", 3},
     };

@@ -9,6 +9,8 @@
 #include <thread>
 
 #include "UserDataFixture.h"
+#include "support/FileSizeLimit.h"
+#include "support/ReadOnlyFile.h"
 
 namespace {
 
@@ -444,36 +446,6 @@ TEST_F(UserDataTest, ADatabaseThatCannotBeOpenedIsRefused) {
     EXPECT_EQ(data.getSystemData("SYSTEMRUNCNT"), -1);
 }
 
-// Makes the file unwritable even for root (the immutable flag), or says why it cannot.
-class ReadOnlyFile {
-public:
-    explicit ReadOnlyFile(const std::string& path) : path_(path) {
-        std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
-                                               std::filesystem::perms::others_read);
-        if (access(path.c_str(), W_OK) != 0) return;
-        immutable_ = setImmutable(true);
-    }
-    ~ReadOnlyFile() {
-        if (immutable_) setImmutable(false);
-    }
-    bool ok() const { return access(path_.c_str(), W_OK) != 0 || immutable_; }
-
-private:
-    bool setImmutable(bool on) {
-        const int fd = open(path_.c_str(), O_RDONLY);
-        if (fd < 0) return false;
-        int flags = 0;
-        bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-        done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        close(fd);
-        return done;
-    }
-
-    std::string path_;
-    bool immutable_ = false;
-};
-
 TEST_F(UserDataTest, AReadOnlyDatabaseIsReadWhileFailedWritesAreReported) {
     ASSERT_TRUE(data.init());
     data.setPlayerData("GEMCNT", 250);
@@ -492,6 +464,42 @@ TEST_F(UserDataTest, AReadOnlyDatabaseIsReadWhileFailedWritesAreReported) {
     EXPECT_THAT(log, HasSubstr("SQL error: attempt to write a readonly database (saving 10 in PLAYERDATATABLE row GEMCNT"));
     EXPECT_EQ(data.getPlayerData("GEMCNT"), 250);
     EXPECT_EQ(data.getWeaponDataTable()[0].level.getData(), 0);
+}
+
+// SQLite takes paths shorter than its limit only, and says nothing but "unable to open" of a longer
+// one: the player is told the path is too long.
+TEST_F(UserDataTest, ADataDirectoryPastSQLitesPathLimitIsNamedTooLong) {
+    std::string deep = dir.path();
+    while (deep.size() < 700) deep += std::string(100, 'd') + "/";
+    ASSERT_TRUE(std::filesystem::create_directories(deep));
+    eng::FileUtils::shared().setWritablePath(deep);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(data.init());
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, HasSubstr("Can't open database: " + deep + "UserData.sqlite: the path is too long"));
+    EXPECT_FALSE(std::filesystem::exists(deep + "UserData.sqlite"));
+}
+
+// On a full disk a save fails whole and says why, once: SQLite has already rolled the failed
+// transaction back, and nothing asks it to roll back again.
+TEST_F(UserDataTest, ASaveOnAFullDiskFailsWholeWithoutASecondRollback) {
+    ASSERT_TRUE(data.init());
+    data.setPlayerData("GEMCNT", 250);
+    UserDataBatch batch;
+    batch.setPlayerData("GEMCNT", 10);
+    batch.setPlayerData("KNIFEFRAGCNT", 99);
+    testing::internal::CaptureStderr();
+    bool saved = true;
+    {
+        FileSizeLimit full(512);
+        saved = data.saveTogether(batch);
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(saved);
+    EXPECT_THAT(log, HasSubstr("SQL error"));
+    EXPECT_THAT(log, Not(HasSubstr("cannot rollback")));
+    EXPECT_EQ(data.getPlayerData("GEMCNT"), 250);
+    EXPECT_EQ(data.getPlayerData("KNIFEFRAGCNT"), 0);
 }
 
 }  // namespace

@@ -73,14 +73,14 @@ TEST_F(WalletTest, ARefusedOperationPutsMemoryBackAndAnnouncesNothing) {
 }
 
 // An open operation gathers changes made at different moments and stores them with rows it does not
-// own; made for changed values only, it leaves an odd value stored elsewhere as it is.
+// own; storing only what it changed, it leaves an odd value stored elsewhere as it is.
 TEST_F(WalletTest, AnOpenOperationStoresItsChangesWithRowsAlongsideAndOnlyWhatItChanged) {
     sql("update ETCDATATABLE set DATA = -9 where NAME = 'ETCARROWUPGRADE'; update GAMESYSTEMTABLE set DATA = 40 "
         "where ID = 2");
     testing::internal::CaptureStderr();
     ASSERT_TRUE(director.init());   // the arrow level is read as 1 in memory; the file keeps -9
     testing::internal::GetCapturedStderr();
-    Wallet::Operation gift("a gift", {}, Wallet::Operation::Values::Changed);
+    Wallet::Operation gift("a gift");
     gift.apply([this] { player().sumShurikenFragCnt(30, false); });
     gift.apply([this] { player().sumGemFragCnt(2, false); });
     EXPECT_EQ(query("select DATA from PLAYERDATATABLE where NAME = 'PLAYERSHURIKENFRAGCNT'"), "7")
@@ -94,9 +94,10 @@ TEST_F(WalletTest, AnOpenOperationStoresItsChangesWithRowsAlongsideAndOnlyWhatIt
     EXPECT_EQ(number("select DATA from ETCDATATABLE where NAME = 'ETCARROWUPGRADE'"), -9);
     EXPECT_EQ(news.size(), 1u);
 
-    // A payment stores every value, the arrow level as memory holds it.
+    // A payment too writes back nothing the player did not change: the arrow level stays as stored.
     ASSERT_TRUE(wallet.commit("a payment", {[this] { player().sumGemFragCnt(-1, false); }}));
-    EXPECT_EQ(number("select DATA from ETCDATATABLE where NAME = 'ETCARROWUPGRADE'"), 1);
+    EXPECT_EQ(number("select DATA from PLAYERDATATABLE where NAME = 'GEMCNT'"), 41);
+    EXPECT_EQ(number("select DATA from ETCDATATABLE where NAME = 'ETCARROWUPGRADE'"), -9);
 }
 
 }  // namespace

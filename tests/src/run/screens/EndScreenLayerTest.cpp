@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/Audio.h"
+#include "engine/base/Random.h"
 #include "engine/nodes/Label.h"
 #include "engine/physics/PhysicsScene.h"
 #include "engine/platform/SettingsStore.h"
@@ -92,6 +93,80 @@ TEST_F(EndScreenLayerTest, ASecondEndOpensNoSecondScreenAndPaysNothingMore) {
     EXPECT_EQ(eng::SettingsStore::shared().getInt("selectstagenum", -1), 21);
 }
 
+// A new best stores the first stage of its block of ten as the save point, a tenth stage too; a run
+// that only ties the best stores no best and leaves the save point as it was. The run's reward is paid
+// either way.
+TEST_F(EndScreenLayerTest, ANewBestStoresItsBlocksSavePointAndATieLeavesTheBestAndSavePointAlone) {
+    struct Case {
+        int start, reached;
+        long long bestBefore, bestAfter;
+        int savePoint;
+    };
+    const Case cases[] = {
+        {11, 20, 5, 19, 11},    // a best of 19 reached on stage 20, the block's last
+        {21, 25, 24, 24, 7},    // 24 again: a tie
+        {21, 25, 10, 24, 21},
+    };
+    for (const Case& c : cases) {
+        player()->setMaxStage(c.bestBefore, true);
+        eng::SettingsStore::shared().setInt("selectstagenum", 7);
+        eng::SettingsStore::shared().flush();
+        const long long shuriken = stored("PLAYERSHURIKENFRAGCNT");
+        GameScene* run = startRun(c.start);
+        ASSERT_NE(run, nullptr);
+        GameData::getInstance()->stageNum = c.reached;
+        run->gameOver();
+        const EndScreenReport& report = EndScreenReport::shared();
+        EXPECT_EQ(stored("PLAYERMAXSTAGE"), c.bestAfter) << c.reached;
+        EXPECT_EQ(report.bestSaved, c.bestAfter != c.bestBefore) << c.reached;
+        EXPECT_EQ(report.selectStageNum, c.bestAfter != c.bestBefore ? c.savePoint : -1) << c.reached;
+        eng::SettingsStore::shared().reload();      // what the file holds
+        EXPECT_EQ(eng::SettingsStore::shared().getInt("selectstagenum", -1), c.savePoint) << c.reached;
+        EXPECT_GT(stored("PLAYERSHURIKENFRAGCNT"), shuriken) << "the reward of stages " << c.start << "-" << c.reached - 1;
+        eng::Director::shared().reset();
+    }
+}
+
+// The screens' own bonus offer, reached from outside.
+template <typename Screen>
+class BonusOffer : public Screen {
+public:
+    static BonusOffer* create() { return eng::Node::finishCreate(new BonusOffer(), true); }
+    using EndScreenLayer::setMultipleBonus;
+};
+
+// A seed whose first roll of 1-100 is `roll`.
+uint32_t seedRolling(int roll) {
+    for (uint32_t seed = 1;; ++seed) {
+        eng::Random::shared().seed(seed);
+        if (eng::Random::shared().intRange(1, 100) == roll) return seed;
+    }
+}
+
+template <typename Screen>
+void expectOfferAround(int threshold) {
+    for (int roll : {threshold, threshold + 1}) {
+        auto* screen = BonusOffer<Screen>::create();
+        eng::Random::shared().seed(seedRolling(roll));
+        screen->setMultipleBonus();
+        const int high = std::max(screen->getShurikenMultiple(), screen->getKnifeMultiple());
+        const int low = std::min(screen->getShurikenMultiple(), screen->getKnifeMultiple());
+        if (roll == threshold) {
+            EXPECT_EQ(high, 5) << screen->className() << " roll " << roll;
+            EXPECT_GE(low, 2) << screen->className() << " roll " << roll;
+        } else {
+            EXPECT_LE(high, 4) << screen->className() << " roll " << roll;
+            EXPECT_GE(low, 3) << screen->className() << " roll " << roll;
+        }
+    }
+}
+
+// A roll up to the threshold offers 5 on one kind; one above it offers 3 or 4 on both.
+TEST_F(EndScreenLayerTest, TheBonusOffersFiveUpToItsThresholdAndTheEvenOfferAboveIt) {
+    expectOfferAround<ResultLayer>(92);
+    expectOfferAround<ClearLayer>(82);
+}
+
 // Taps that come together (two in one frame, then the other kind) add one bonus.
 TEST_F(EndScreenLayerTest, TheBonusPaysOnceWhateverTapsFollowInTheSameFrame) {
     GameScene* run = startRun(11);
@@ -119,7 +194,7 @@ TEST_F(EndScreenLayerTest, APayThatCannotBeSavedIsTakenBackAndShown) {
     GameData::getInstance()->stageNum = 35;
     const long long shuriken = player()->shurikenFragCnt.getData(), best = player()->maxStage.getData();
     const long long storedShuriken = stored("PLAYERSHURIKENFRAGCNT");
-    execute("DELETE FROM PLAYERDATATABLE WHERE NAME = 'GEMCNT'");
+    execute("CREATE TRIGGER refuse BEFORE UPDATE ON PLAYERDATATABLE BEGIN SELECT RAISE(ABORT, 'refused'); END;");
     run->gameOver();
 
     EXPECT_FALSE(EndScreenReport::shared().reward.saved);

@@ -10,6 +10,7 @@ public:
     void writeKindState(eng::StateDump::Writer& writer) const override;
 
     static constexpr int kReviveActionTag = 5000;
+    int getReviveCnt() const { return reviveCnt; }   // weapons this knife has sent back
 
     const char* className() const override { return "CrossKnifeWeapon"; }
 

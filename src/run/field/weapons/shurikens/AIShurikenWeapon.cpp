@@ -1,5 +1,7 @@
 #include "run/field/weapons/shurikens/AIShurikenWeapon.h"
 
+#include <algorithm>
+
 #include "engine/base/Random.h"
 #include "run/field/bricks/BrickManager.h"
 #include "common/core/NodeTags.h"
@@ -58,7 +60,21 @@ void AIShurikenWeapon::rushToPlayerBar() {
     if (player) rush((player->getPosition() - getPosition()).normalized(), 1);
 }
 
+// Away from the living bricks it still touches; false when it touches none.
+bool AIShurikenWeapon::leaveTouchedBricks() {
+    std::erase_if(touching, [](const eng::RefPtr<Brick>& brick) { return !WeaponSkillUtils::isBrickAlive(brick.get()); });
+    if (touching.empty()) return false;
+    eng::Vec2 away;
+    for (const eng::RefPtr<Brick>& brick : touching) away = away + (getPosition() - brick->getPosition()).normalized();
+    rush(away.normalized(), 1);
+    return true;
+}
+
 void AIShurikenWeapon::updateeeType(float) {
+    if (leaveTouchedBricks()) {
+        if (getPositionY() < kLowestY) setPositionY(kLiftedY);
+        return;
+    }
     if (needsTarget()) {
         setRandomTarget(nullptr);
         rushToTargetBrick();
@@ -83,6 +99,20 @@ void AIShurikenWeapon::callContact(int tag) {
     if (tag != kTagWall && tag != kTagPlayerBar) return;
     isReturnToBar = false;
     target = nullptr;
+}
+
+bool AIShurikenWeapon::onContactBegin(eng::Node* other) {
+    const bool answer = ShurikenWeapon::onContactBegin(other);
+    if (other->getTag() == kTagBrick)
+        if (auto* brick = dynamic_cast<Brick*>(other)) touching.emplace_back(brick);
+    return answer;
+}
+
+bool AIShurikenWeapon::onContactSeparate(eng::Node* other) {
+    auto found = std::find_if(touching.begin(), touching.end(),
+                              [other](const eng::RefPtr<Brick>& brick) { return brick.get() == other; });
+    if (found != touching.end()) touching.erase(found);
+    return ShurikenWeapon::onContactSeparate(other);
 }
 
 void AIShurikenWeapon::writeKindState(eng::StateDump::Writer& w) const {

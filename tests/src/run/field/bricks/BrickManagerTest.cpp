@@ -2,6 +2,7 @@
 // wave's last brick, the slide over min(stage time, 1 s), bosses, the final stage and its part of the dump.
 #include <rapidjson/document.h>
 
+#include "content/tables/LevelDataUtil.h"
 #include "run/field/bricks/BrickManager.h"
 #include "run/field/bricks/BrickPatternUtil.h"
 #include "run/field/bricks/GameBackGround.h"
@@ -204,6 +205,9 @@ TEST_F(BrickManagerTest, ARunFromTheFinalStageMustBreakAllNinePagesOfTheBossAlon
     EXPECT_TRUE(boss->getIsBoss());
     EXPECT_TRUE(bricks->getIsFinalStage());
     EXPECT_EQ(bgPicture(), "texture/gamescene/bg/bg_solarsystem.png");
+    // Its first page is as hard as the boss of stage 5000, the last stage before it.
+    ASSERT_NE(LevelDataUtil::getBrickBossHp(1, 5000), LevelDataUtil::getBrickBossHp(1, 5001));
+    EXPECT_DOUBLE_EQ(boss->getHp(), LevelDataUtil::getBrickBossHp(1, 5000));
 
     for (int page = 1; page < SolarSystemBrick::kPageCnt; ++page) {
         boss->setHp(0);
@@ -222,6 +226,7 @@ TEST_F(BrickManagerTest, ClearingStage5000WithTheFinalBossWaitingClearsTheRun) {
     std::vector<Brick*> next = previews();
     ASSERT_EQ(next.size(), 1u);
     EXPECT_NE(dynamic_cast<SolarSystemBrick*>(next[0]), nullptr);
+    EXPECT_DOUBLE_EQ(next[0]->getHp(), LevelDataUtil::getBrickBossHp(1, 5000));
     EXPECT_EQ(next[0]->getPosition(), (eng::Vec2{621, 1104 + 430}));   // not moved like other previews
     EXPECT_TRUE(bricks->getIsFinalStage());
     EXPECT_EQ(bgPicture(), "texture/gamescene/bg/bg_solarsystem.png");

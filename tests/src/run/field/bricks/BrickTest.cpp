@@ -72,6 +72,29 @@ TEST_F(BrickTest, ShowsTheGroupedWholeHitPointsAndOneBelowOne) {
     }
 }
 
+// A hit makes the number pulse, past its brick's sides when the number is long: the hit brick is then
+// drawn above the bricks beside it, so its number is never half-covered by a neighbour.
+TEST_F(BrickTest, AHitBrickIsDrawnAboveItsNeighboursWhileItsNumberPulses) {
+    Brick* left = addBrick({520, 1200}, 1234567);
+    Brick* right = addBrick({680, 1200}, 1234567);
+    auto drawnAfter = [&](Brick* a, Brick* b) {
+        field->sortChildren();
+        const auto& children = field->getChildren();
+        return std::find(children.begin(), children.end(), a) > std::find(children.begin(), children.end(), b);
+    };
+    ASSERT_TRUE(drawnAfter(right, left));
+    left->setIsContactOn(true);
+    left->damaged(1);
+    float widest = 0;
+    for (int i = 0; i < 12; ++i) {
+        frame();
+        widest = std::max(widest, left->getLabel()->getWorldBoundingBox().size.width * left->getLabel()->getScaleX());
+    }
+    EXPECT_GT(widest, left->getSpr()->getWorldBoundingBox().size.width) << "the pulse reaches past the brick";
+    EXPECT_TRUE(drawnAfter(left, right)) << "the hit brick is drawn over its neighbour";
+    EXPECT_EQ(left->getLocalZOrder(), right->getLocalZOrder()) << "among the bricks, not above the weapons";
+}
+
 // The right angle sits at corner k of (-1, -1), (-1, 1), (1, 1), (1, -1); its neighbours k + 1 and
 // k - 1 taken mod 4 without going negative, so type 11 (k = 0) ends at the last corner.
 TEST_F(BrickTest, TrianglesHaveTheirRightAngleAndTheNumberInTheirCorner) {

@@ -92,6 +92,9 @@ TEST_F(KnifeEffects, ABeamHitsTenTimesAndATickAfterTheEndOfPlayMakesNothing) {
     EXPECT_EQ(beam->getBeamTickCnt(), 10);
     EXPECT_DOUBLE_EQ(above->getHp(), 1e6 - 10 * power);
     EXPECT_DOUBLE_EQ(stuckIn->getHp(), 1e6);     // no hit on its own brick
+    frames(120);                                // and none after its first second
+    EXPECT_EQ(beam->getBeamTickCnt(), 10);
+    EXPECT_DOUBLE_EQ(above->getHp(), 1e6 - 10 * power);
 
     // A second beam; play ends after its third tick, the rest make no attack and nothing breaks.
     beam->addStickEffect(stuckIn);
@@ -132,6 +135,40 @@ TEST_F(KnifeEffects, ACrossKnifeBringsALostFallingKnifeBackWhole) {
     cross->addStickEffect(holder);
     frame();
     EXPECT_EQ(lost->getActionByTag(CrossKnifeWeapon::kReviveActionTag), nullptr);
+}
+
+// A weapon on its way back is not lost any more: a second cross meanwhile finds nothing to bring.
+TEST_F(KnifeEffects, ASecondCrossLeavesAWeaponAlreadyComingBackAlone) {
+    addPlayer();
+    Weapon* lost = throwWeapon(11, {900, 600}, 0);
+    lost->out();
+    auto* first = stuckKnife<CrossKnifeWeapon>(21, {400, 1400}, addBrick({400, 1500}, 1000));
+    auto* second = stuckKnife<CrossKnifeWeapon>(21, {840, 1400}, addBrick({840, 1500}, 1000));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    GameDirector::getInstance()->getWeaponMng()->setUserWeaponVec({{11, 1, true, lost}, {21, 1, true, first}, {21, 1, true, second}});
+    frame();        // both effects run in this frame, the first cross's first
+    EXPECT_EQ(first->getReviveCnt() + second->getReviveCnt(), 1);
+    ASSERT_NE(lost->getActionByTag(CrossKnifeWeapon::kReviveActionTag), nullptr);
+    frames(61);
+    EXPECT_FALSE(lost->getIsOut());
+    EXPECT_EQ(first->getReviveCnt() + second->getReviveCnt(), 1);
+}
+
+// The fire knife's blast is a circle 990 across at the knife: a brick whose box comes within 495 of
+// its centre is hit, one that stays just beyond is not.
+TEST_F(KnifeEffects, TheFireKnifesBlastReaches495FromItsCentre) {
+    Brick* holder = addBrick({621, 1200}, 1e6);
+    Weapon* fire = stuckKnife<Weapon>(12, {621, 1100}, holder);
+    ASSERT_NE(fire, nullptr);
+    // The knife is pushed up into its brick, so the boxes beside it are level with the blast's centre
+    // whatever the push; a 160 box's near side lies 80 from its centre.
+    const float y = fire->getPosition().y;
+    Brick* within = addBrick({621 + 485 + 80, y}, 1000);
+    Brick* beyond = addBrick({621 - 505 - 80, y}, 1000);
+    frames(3);
+    EXPECT_LT(within->getHp(), 1000) << "485 from the centre";
+    EXPECT_DOUBLE_EQ(beyond->getHp(), 1000) << "505 from the centre";
 }
 
 // The buff doubles one brick hit. Flying through a dead brick on the way does not spend it, nor
