@@ -76,6 +76,13 @@ bool SellItemBar::init(int offerType) {
     return true;
 }
 
+bool SellItemBar::terms(int type, long long maxStage, Terms& out) {
+    const Offer* offer = findOffer(type);
+    if (offer == nullptr) return false;
+    out = {offer->shurikens, stageSum(offer->shurikens, maxStage) * offer->multiplier, offer->price};
+    return true;
+}
+
 long long SellItemBar::stageSum(bool shurikens, long long maxStage) {
     long long sum = 50;
     for (long long stage = 1; stage <= maxStage; ++stage) {
@@ -88,9 +95,11 @@ long long SellItemBar::stageSum(bool shurikens, long long maxStage) {
 bool SellItemBar::typeInit() {
     const Offer* offer = findOffer(type);
     if (offer == nullptr) return false;
+    Terms deal;
+    terms(type, player().maxStage.getData(), deal);
     payType = kPayGem;
-    price = static_cast<float>(offer->price);
-    amount = stageSum(offer->shurikens, player().maxStage.getData()) * offer->multiplier;
+    price = static_cast<float>(deal.price);
+    amount = deal.amount;
     amountText = StaticUtils::numCovertDotString(amount);
     offerName = amountText + (offer->shurikens ? " SHURIKEN" : " KNIFE");
     logName = offer->logName;

@@ -31,6 +31,14 @@ public:
 
     // The offer's fragments: 50 plus the per-stage clear reward of every stage up to `maxStage`.
     static long long stageSum(bool shurikens, long long maxStage);
+    // What an offer (4-9) gives and costs for a player whose best is `maxStage`: its currency, its
+    // amount and its price in gems. False for another type.
+    struct Terms {
+        bool shurikens;
+        long long amount;
+        int price;
+    };
+    static bool terms(int type, long long maxStage, Terms& out);
 
     virtual ~SellItemBar() = default;
     virtual int getType() const { return type; }

@@ -2,21 +2,25 @@
 
 #include <cstdint>
 
+#include "content/tables/BalanceTable.h"
 #include "content/tables/StageRules.h"
 #include "content/tables/WeaponRows.h"
 #include "content/tables/WeaponStaticUtils.h"
 
 namespace {
 
-// Gem prices of etc items 1-6; id 0, the arrow, is priced by level instead.
-constexpr int16_t kEtcGemCosts[WeaponStaticUtils::kEtcItemCnt] = {0, 500, 700, 1000, 1300, 1500, 1500};
 constexpr int kUnknownEtcGemCost = 10000;
 constexpr int kUnknownUnlockStage = 1000;
 
 // Highest stage of each brick skin set; stages above the last use the next set.
 constexpr int kSkinLastStages[] = {99, 500, 1000, 2000, 3500};
 
-constexpr const WeaponBalance& balanceOf(int type) { return WeaponRows::row(type).balance; }
+// The kind's row as the balance table holds it; that of type 0 for any other value.
+const WeaponBalance& balanceOf(int type) {
+    return BalanceTable::shared().weapons[WeaponRows::isType(type) ? type : 0];
+}
+
+const BalanceTable& table() { return BalanceTable::shared(); }
 
 bool anyUnlockWithin(int firstType, int lastType, int stage) {
     for (int type = firstType; type <= lastType; ++type) {
@@ -31,12 +35,12 @@ bool anyUnlockWithin(int firstType, int lastType, int stage) {
 long long LevelDataUtil::getWeaponUpgradeFragCnt(int type, int level) {
     // An unknown type costs what type 0 does, a base of 1.
     const int base = balanceOf(type).upgradeFragBase;
-    const float multiplier = 1.0f + static_cast<float>(level) * 1.3f;
+    const float multiplier = 1.0f + static_cast<float>(level) * table().upgradeSlope;
     const float cost = static_cast<float>(base) * multiplier;
     return static_cast<long long>(cost);
 }
 
-long long LevelDataUtil::getArrowUpgradeGemCnt(int level) { return 30LL * level; }
+long long LevelDataUtil::getArrowUpgradeGemCnt(int level) { return table().arrowGemsPerLevel * level; }
 
 int LevelDataUtil::getWeaponUnlockWave(int type) {
     return WeaponRows::isType(type) ? balanceOf(type).unlockStage : kUnknownUnlockStage;
@@ -73,19 +77,19 @@ double LevelDataUtil::getBrickHp(int type, int stage) {
         if (t > 12.0) t = 12.0;
         a += t;
     }
-    return static_cast<double>(static_cast<int>(a)) * static_cast<double>(0.9f);
+    return static_cast<double>(static_cast<int>(a)) * static_cast<double>(table().brickHpScale);
 }
 
-double LevelDataUtil::getBrickBossHp(int type, int stage) { return getBrickHp(type, stage) * 80.0; }
+double LevelDataUtil::getBrickBossHp(int type, int stage) { return getBrickHp(type, stage) * table().bossHpFactor; }
 
 double LevelDataUtil::getSolarHp(int transCnt) {
     const float stage = 5000.0f + static_cast<float>(9 - transCnt) * 1000.0f;
     return getBrickBossHp(1, static_cast<int>(stage));
 }
 
-int LevelDataUtil::getShurikenFlagClearReward(int stage) { return stage / 10 + 1; }
+int LevelDataUtil::getShurikenFlagClearReward(int stage) { return stage / table().rewardPerStages[0] + table().rewardBase[0]; }
 
-int LevelDataUtil::getKnifeFlagClearReward(int stage) { return stage / 10 + 1; }
+int LevelDataUtil::getKnifeFlagClearReward(int stage) { return stage / table().rewardPerStages[1] + table().rewardBase[1]; }
 
 double LevelDataUtil::getArrowDamage(int level) {
     if (level <= 1) return 1.0;
@@ -93,15 +97,16 @@ double LevelDataUtil::getArrowDamage(int level) {
     return static_cast<double>(level) * (static_cast<double>(level) + 1.0) / 2.0;
 }
 
-double LevelDataUtil::getArrowMaxShotSpeed() { return 12.0; }
+double LevelDataUtil::getArrowMaxShotSpeed() { return table().arrowMaxRate; }
 
 double LevelDataUtil::getArrowShotSpeed(int level) {
-    const double speed = static_cast<float>(level) / 4.0f + 2.0f;
+    // (× 0.25 is exactly / 4.)
+    const double speed = static_cast<float>(level) * table().arrowRatePerLevel + table().arrowBaseRate;
     return speed > getArrowMaxShotSpeed() ? getArrowMaxShotSpeed() : speed;
 }
 
 int LevelDataUtil::getEtcGemCost(int id) {
-    return (id >= 1 && id < WeaponStaticUtils::kEtcItemCnt) ? kEtcGemCosts[id] : kUnknownEtcGemCost;
+    return (id >= 1 && id < WeaponStaticUtils::kEtcItemCnt) ? table().etcGemCosts[id] : kUnknownEtcGemCost;
 }
 
 int LevelDataUtil::getBrickSkinLevel(int stage) {

@@ -29,7 +29,6 @@ namespace {
 constexpr eng::PhysicsMaterial kWeaponMaterial{1, 1, 0};
 constexpr int kFlyingZOrder = 4;
 constexpr int kFallingZOrder = 7;       // in front of the bricks
-constexpr float kBarBoundAngle = 70;    // the angle at the bar's edge; beyond it, more
 constexpr float kFieldCentreX = 621;    // the shield spans the field: its centre and half-width
 constexpr int kDropMarkTag = 4701;
 

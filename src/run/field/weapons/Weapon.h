@@ -29,6 +29,10 @@ struct WeaponKind;
 // sprite and the sensor do.
 class Weapon : public PhysicsNode {
 public:
+    // The angle (degrees from straight up) at which the bar sends a weapon off at its edge; in
+    // proportion nearer its centre, more beyond the edge.
+    static constexpr float kBarBoundAngle = 70;
+
     bool onContactBegin(eng::Node* other) override;
     bool onContactPreSolve(eng::Node* other) override;
     bool onContactPostSolve(eng::Node* other) override;
