@@ -20,7 +20,8 @@ inline constexpr Credit kFontCredits[] = {
     {"Noto Sans", "SIL Open Font License 1.1"},
 };
 
-// The game's libraries and those they bring along to read pictures, fonts and sounds and to speak TLS.
+// The game's libraries and those they bring along to read pictures, fonts and sounds and to speak TLS,
+// on the desktop and in a browser.
 inline constexpr Credit kLibraryCredits[] = {
     {"SDL2", "zlib License"},
     {"SDL2_image", "zlib License"},
@@ -37,6 +38,10 @@ inline constexpr Credit kLibraryCredits[] = {
     {"RapidJSON", "MIT License"},
     {"libcurl", "curl License (MIT/X derivative)"},
     {"OpenSSL", "Apache License 2.0"},
+    // The web build reads pictures and MP3 through these (bundled in SDL2_image and SDL2_mixer), and
+    // links emscripten's runtime (its C library is musl, its C++ library libc++).
+    {"stb_image and dr_mp3 (web)", "Public Domain or MIT"},
+    {"Emscripten runtime (web)", "MIT, Apache 2.0 with LLVM exception"},
 };
 
 // Not shipped: they drew the pictures and encoded the sounds.

@@ -420,7 +420,8 @@ TEST(AssetCompleteness, TheCreditsNameEveryShippedLibraryAndFont) {
             EXPECT_GT(std::string(credit.licence).size(), 3u) << credit.name;
         }
     for (const char* shipped : {"SDL2", "SDL2_image", "SDL2_ttf", "SDL2_mixer", "FreeType", "HarfBuzz", "libpng", "zlib",
-                                "Chipmunk2D", "SQLite", "RapidJSON", "libcurl", "OpenSSL", "Bebas Neue", "Noto Sans"})
+                                "Chipmunk2D", "SQLite", "RapidJSON", "libcurl", "OpenSSL", "Bebas Neue", "Noto Sans",
+                                "stb_image and dr_mp3 (web)", "Emscripten runtime (web)"})
         EXPECT_TRUE(named.count(shipped)) << shipped;
     EXPECT_TRUE(assets::pngSize(assets::root() / "texture/credit.png").has_value());
 }
