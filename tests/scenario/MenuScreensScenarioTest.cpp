@@ -94,6 +94,24 @@ TEST(MenuScreensScenario, NewlyUnlockedWeaponsAreRevealedOneAtATimeInListOrder) 
     EXPECT_TRUE(revealedThumbnails(readDump(game.file("again.json"))["scene"]).empty()) << "never revealed twice";
 }
 
+// The reveal's turned light is drawn the same in every launch: two players in the same state get the
+// same picture, byte for byte (the light once sampled stray memory, a few pixels different each run).
+TEST(MenuScreensScenario, TheRevealScreenshotIsTheSameInEveryLaunch) {
+    std::vector<std::string> pictures;
+    for (int launch = 0; launch < 2; ++launch) {
+        MenuScenario game;
+        { std::ofstream(game.data.file("usersettings.conf"), std::ios::app) << "rateUs = true\n"; }
+        game.firstLaunch();
+        game.setPlayer("PLAYERMAXSTAGE", 40);
+        const std::string png = game.file("reveal.png");
+        const GameRun run = game.play("wait 2\nscreenshot " + png + "\nquit\n");
+        ASSERT_EQ(run.status, 0) << run.err;
+        pictures.push_back(readWholeFile(png));
+        ASSERT_FALSE(pictures.back().empty());
+    }
+    EXPECT_TRUE(pictures[0] == pictures[1]) << "two launches drew the reveal differently";
+}
+
 bool hasText(const rapidjson::Value& node, const std::string& text) {
     if (node.HasMember("text") && text == node["text"].GetString()) return true;
     for (const auto& child : node["children"].GetArray())

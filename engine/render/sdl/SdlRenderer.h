@@ -16,7 +16,8 @@ namespace eng {
 // alpha blending. Design units map to the renderer's pixels through a scale and an offset (y flipped).
 // Textures are uploaded on first use and stay with the Texture until either is gone. Nothing is drawn
 // outside the design area: every batch is clipped to it (and to the clip pushed, if any), so the
-// letterbox's bars stay black whatever a node reaches into them.
+// letterbox's bars stay black whatever a node reaches into them. On SDL's software renderer a textured
+// quad too large for its triangle blitter is drawn in pieces (see softwarePieces).
 class SdlRenderer : public BatchRenderer {
 public:
     explicit SdlRenderer(SDL_Renderer* renderer);   // not owned; must outlive nothing of this
@@ -41,6 +42,7 @@ private:
     bool clipped_ = false;                  // a clip is pushed: clip_ holds it
     Rect clip_;
     bool linear_ = true;
+    bool software_ = false;                 // SDL's software renderer: large turned quads go in pieces
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

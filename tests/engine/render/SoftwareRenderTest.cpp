@@ -225,3 +225,41 @@ TEST_F(SoftwareRenderTest, SavedPngReadsBackAndABadPathIsNamed) {
     EXPECT_FALSE(canvas->savePng(bad, error));
     EXPECT_NE(error.find(bad), std::string::npos) << error;
 }
+
+// A large turned picture (the new-weapon reveal's light, at its two turns, on the game's screen)
+// samples the texel under each pixel, the same on every draw. SDL's software blitter overflows on a
+// triangle that large and reads from anywhere in memory unless the quad is cut smaller.
+TEST(SoftwareRenderLargeTest, ALargeTurnedPictureSamplesWhereItShouldEveryTime) {
+    constexpr int kWidth = 1242, kHeight = 2208, kTex = 1000;
+    std::vector<uint8_t> px;
+    for (int y = 0; y < kTex; ++y)
+        for (int x = 0; x < kTex; ++x) px.insert(px.end(), {uint8_t(x < kTex / 2 ? 255 : 0), uint8_t(x < kTex / 2 ? 0 : 255), 0, 255});
+    RefPtr<Texture> halves = Texture::create(kTex, kTex, std::move(px));     // red left, green right
+    const Color4B tint{255, 230, 171, 255}, red{255, 0, 0, 255}, green{0, 230, 0, 255};
+    for (float degrees : {66.75f, 113.25f}) {
+        const Affine world = rotateScale(degrees, 1.5f, 1.5f, {621, 1104});
+        std::vector<Color4B> first;
+        for (int pass = 0; pass < 2; ++pass) {
+            std::string error;
+            auto canvas = SoftwareCanvas::create(kWidth, kHeight, {kWidth, kHeight}, error);
+            ASSERT_TRUE(canvas) << error;
+            canvas->clear({0, 0, 0, 255});
+            drawRect(canvas->renderer(), world, {-500, -500, 1000, 1000}, halves.get(), {0, 0, 1, 1}, tint);
+            canvas->finish();
+            std::vector<Color4B> shot;
+            for (int y = 0; y < kHeight; y += 7)
+                for (int x = 0; x < kWidth; x += 7) shot.push_back(canvas->pixel(x, y));
+            if (pass == 0) first = shot;
+            else EXPECT_TRUE(shot == first) << "the same draw gave other pixels, turned " << degrees;
+            int wrong = 0;
+            for (float lx = -480; lx <= 480; lx += 40)
+                for (float ly = -480; ly <= 480; ly += 40) {
+                    if (std::abs(lx) < 20) continue;    // the seam between the halves
+                    Vec2 p = world.apply({lx, ly});
+                    if (p.x < 0 || p.y < 0 || p.x >= kWidth || p.y >= kHeight) continue;
+                    wrong += canvas->pixel(int(std::floor(p.x)), int(std::floor(kHeight - p.y))) != (lx < 0 ? red : green);
+                }
+            EXPECT_EQ(wrong, 0) << "pass " << pass << ", turned " << degrees;
+        }
+    }
+}
