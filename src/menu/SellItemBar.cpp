@@ -1,7 +1,10 @@
 #include "menu/SellItemBar.h"
 
+#include <algorithm>
+
 #include "content/tables/LevelDataUtil.h"
 #include "content/tables/ResourceChannelUtil.h"
+#include "content/tables/StageRules.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/MenuItemImage.h"
 #include "engine/nodes/Sprite.h"
@@ -83,12 +86,12 @@ bool SellItemBar::terms(int type, long long maxStage, Terms& out) {
     return true;
 }
 
+// No stage past the final block is ever cleared, so a larger best (an edited save) sums to it.
 long long SellItemBar::stageSum(bool shurikens, long long maxStage) {
+    const int last = static_cast<int>(std::min<long long>(maxStage, StageRules::kFinalBlockLast));
     long long sum = 50;
-    for (long long stage = 1; stage <= maxStage; ++stage) {
-        const int i = static_cast<int>(stage);
-        sum += shurikens ? LevelDataUtil::getShurikenFlagClearReward(i) : LevelDataUtil::getKnifeFlagClearReward(i);
-    }
+    for (int stage = 1; stage <= last; ++stage)
+        sum += shurikens ? LevelDataUtil::getShurikenFlagClearReward(stage) : LevelDataUtil::getKnifeFlagClearReward(stage);
     return sum;
 }
 

@@ -47,6 +47,9 @@ TEST_F(StoreLayerTest, OffersGrowWithTheHighestStageAndCostTheirGems) {
         {0, 8, 3000, 500, "3,000 KNIFE", "knife2"},       {0, 9, 6500, 1000, "6,500 KNIFE", "knife3"},
         {10, 4, 610, 100, "610 SHURIKEN", "shuriken1"},   {10, 9, 7930, 1000, "7,930 KNIFE", "knife3"},
         {5010, 7, 12580610, 100, "12,580,610 KNIFE", "knife1"},
+        // Only an edited save holds a best past the final block; it counts as the final block (and the
+        // sum does not walk a hundred billion stages).
+        {99999999999, 7, 12580610, 100, "12,580,610 KNIFE", "knife1"},
     };
     for (const Case& c : cases) {
         player().setMaxStage(c.maxStage, false);
