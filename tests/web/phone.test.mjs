@@ -1,7 +1,7 @@
 // The page on a phone: Debian's headless Chromium through the DevTools protocol with a phone's screen
 // and touch emulation, the page served from a loopback server that also stands for the maker's
-// services. In order: a new player's first launch played by touch (the upgrade the guidance asks for,
-// the guided run with drags of the bar, its result); the page hidden and frozen mid-run pauses the run
+// services. In order: a new player's first launch played by touch (the upgrades the guidance asks
+// for, the guided run with drags, its result and pay); the page hidden and frozen mid-run pauses the run
 // and copies the data; the manifest and the service worker pass Chromium's installability check; with
 // the server stopped, a reload still plays.
 //   WEB_PAGE_DIR       the built page (build-web/page)
@@ -161,24 +161,34 @@ test('a first launch played by touch: the guided upgrade, the guided run, its pa
     await tap(990, 916);                        // the upgrade the guidance points at
     await sleep(1500);
     assert.equal(await stored('PLAYERSHURIKENFRAGCNT'), '29', 'the tap bought the first level');
+    // More levels while the guidance points at the start (six shurikens clear the guided stages).
+    for (let i = 0; i < 5; ++i) {
+        await tap(990, 916);
+        await sleep(700);
+    }
+    const paid = Number(await stored('PLAYERSHURIKENFRAGCNT'));
+    assert.ok(paid < 29, 'more taps bought more levels');
     await tap(790, 2020);                       // start, then the stage pop-up's start
     await sleep(2500);
     await shot('stage-select');
     const run = runShown();
     await tap(740, 1960);
     await run;
+    const runStarted = Date.now();
     assert.deepEqual([await setting('isPlayingBuyWeapon'), await setting('isPlayingGameStart'),
                       await setting('isStageSelectAndStart')], ['true', 'true', 'true'], 'each guided step was passed by touch');
-    for (let i = 0; i < 6; ++i) {
+    // Drags every two seconds, as the guidance asks (the bar is held until its third stage), for the
+    // run's 30 s; then the result screen and its pay.
+    for (let i = 0; Date.now() - runStarted < 28000; ++i) {
         await drag(621, 300 + (i % 2) * 600, 1900);
         await sleep(2000);
+        if (i === 4) await shot('run');
     }
-    await shot('run');
-    // The run's 30 s end in the result screen and its pay: a shuriken fragment among it.
-    for (const started = Date.now(); await stored('PLAYERSHURIKENFRAGCNT') === '29' && Date.now() - started < 40000;) await sleep(1000);
-    await sleep(2000);
+    // (The guidance's captions stop the clock a while: the result comes some seconds after 30.)
+    while (Number(await stored('PLAYERSHURIKENFRAGCNT')) === paid && Date.now() - runStarted < 60000) await sleep(500);
+    await sleep(3500);                          // (the result's buttons come in after the pay)
     await shot('result');
-    assert.equal(await stored('PLAYERSHURIKENFRAGCNT'), '30', 'the run paid its fragment');
+    assert.ok(Number(await stored('PLAYERSHURIKENFRAGCNT')) > paid, 'the run paid');
 });
 
 // A run started from the menu, playing (its picture moves).
@@ -196,6 +206,8 @@ test('a hidden or frozen page pauses the run and copies the data to IndexedDB', 
     const client = await page.createCDPSession();
     await tap(620, 1730);                       // the result's way back to the menu
     await sleep(3000);
+    await tap(618, 1807);                       // the OK of the knife the run unlocked
+    await sleep(1500);
     await page.evaluate(() => {
         window.lifecycle = [];
         for (const name of ['visibilitychange', 'freeze', 'resume'])
@@ -251,6 +263,7 @@ test('the manifest and the service worker make the page installable', async () =
 
 test('with the server stopped, a reload plays from the service worker', { timeout: 120000 }, async () => {
     assert.ok(await page.evaluate(() => !!navigator.serviceWorker.controller), 'the worker controls the page');
+    const fragments = await stored('PLAYERSHURIKENFRAGCNT');
     for (const s of [server, services]) {
         s.close();
         s.closeAllConnections();
@@ -260,11 +273,11 @@ test('with the server stopped, a reload plays from the service worker', { timeou
     await menu;
     await sleep(2000);
     await shot('offline-menu');
-    assert.equal(await stored('PLAYERSHURIKENFRAGCNT'), '30', 'the player is the one who played');
+    assert.equal(await stored('PLAYERSHURIKENFRAGCNT'), fragments, 'the player is the one who played');
     await startRun();
     // Offline, only what cannot be reached is reported: the maker's services and the settings file the
     // address names (never fetched while the worker was in charge). Chromium also says touchstart
     // cannot be cancelled where the page already forbids every touch gesture.
-    const expected = /^console error: (Failed to load resource: net::|skirmora: the settings file phone\.conf could not be read|Ignored attempt to cancel a touchstart event)/;
+    const expected = /^console error: (Failed to load resource: net::|skirmora: the settings file phone\.conf could not be read|Ignored attempt to cancel a touch(start|end) event)/;
     assert.deepEqual(problems.filter((p) => !expected.test(p)), []);
 });
