@@ -67,6 +67,7 @@ std::optional<Control> controlForButton(Uint8 button) {
 class WindowDisplay : public Display {
 public:
     ~WindowDisplay() override {
+        if (window_) SDL_DelEventWatch(&WindowDisplay::watchWindow, this);
         for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
         if (padsStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
         renderer_.reset();
@@ -111,6 +112,7 @@ public:
         }
         SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
         if (!options.icon.empty()) setIcon(options.icon);
+        SDL_AddEventWatch(&WindowDisplay::watchWindow, this);
         // No vsync: the shell paces frames at 60 per second; both together would halve the rate.
         sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
         if (!sdlRenderer_) {
@@ -134,11 +136,17 @@ public:
     }
 
     bool pumpEvents(AppDelegate& delegate) override {
+        delegate_ = &delegate;
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
                 case SDL_QUIT: return false;
-                case SDL_WINDOWEVENT: windowEvent(e.window, delegate); break;
+                case SDL_WINDOWEVENT:
+                    // The place is read here, in the frame, not as the event comes: by then the window
+                    // manager's frame is known, so the corner kept is the frame's (see rememberPlace).
+                    if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_MOVED)
+                        rememberPlace();
+                    break;    // (the rest was taken as it came, by watchWindow)
                 case SDL_MOUSEBUTTONDOWN:
                     // A press while one is still down means its release was lost (the window went away
                     // mid-drag); the dispatcher cancels that touch before this one begins.
@@ -323,16 +331,27 @@ private:
         return Letterbox::fit(float(w), float(h), Director::kDesignSize).toDesign({float(x), float(y)});
     }
 
+    // Window events are taken the moment SDL hears of them, not at the next frame: a page hidden in a
+    // browser runs no more frames, so its pause and its saves must happen inside the browser's event.
+    static int watchWindow(void* self, SDL_Event* e) {
+        auto* display = static_cast<WindowDisplay*>(self);
+        if (e->type == SDL_WINDOWEVENT && display->delegate_) display->windowEvent(e->window, *display->delegate_);
+        return 0;
+    }
+
     void windowEvent(const SDL_WindowEvent& e, AppDelegate& delegate) {
         switch (e.event) {
-            case SDL_WINDOWEVENT_SIZE_CHANGED:
-            case SDL_WINDOWEVENT_MOVED: rememberPlace(); break;
             case SDL_WINDOWEVENT_FOCUS_LOST: Controls::shared().queueDown(Control::FocusLost); break;
             case SDL_WINDOWEVENT_MINIMIZED:
             case SDL_WINDOWEVENT_HIDDEN:
                 if (minimized_) break;
                 minimized_ = true;
+                // As a lost focus does: a run pauses, and is found paused on the return.
+                Controls::shared().queueDown(Control::FocusLost);
                 delegate.applicationDidEnterBackground();
+                // What is on disk now is what a system that ends the game in the background keeps
+                // (a page copies it to lasting storage).
+                FileUtils::shared().committed();
                 break;
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_MAXIMIZED:
@@ -347,6 +366,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
+    AppDelegate* delegate_ = nullptr;         // the game's, from the first frame on
     std::unique_ptr<SdlRenderer> renderer_;
     SceneScreenshot shots_;
     PresentTimes times_;

@@ -74,6 +74,9 @@ constexpr PictureRow kPictures[] = {
     PIC("texture/credit.png", 621, 1104, paintCredit, 0),
     // The desktop's icon of the program (installed beside the .desktop entry, never loaded by the game).
     PIC("icon/skirmora.png", 256, 256, paintIcon, 0),
+    // The web page's home-screen icons (its manifest's; the page's build copies them out).
+    PIC("icon/skirmora-192.png", 192, 192, paintIcon, 0),
+    PIC("icon/skirmora-512.png", 512, 512, paintIcon, 0),
 };
 
 constexpr SoundRow kSounds[] = {

@@ -324,10 +324,12 @@ void paintSplash(Canvas& c, int which, int, int) {
     }
 }
 
-// The program's icon for the desktop's menus: the title card's shuriken between two knives.
+// The program's icon for the desktop's menus and a phone's home screen: the title card's shuriken
+// between two knives, drawn on a 256 grid and scaled to the size asked for.
 void paintIcon(Canvas& c, int, int, int) {
     cairo_t* cr = c.cr();
-    const double w = c.w(), h = c.h(), cx = w / 2, cy = h / 2;
+    const double w = 256, h = 256, cx = w / 2, cy = h / 2;
+    cairo_scale(cr, c.w() / w, c.h() / h);
     roundRect(cr, 8, 8, w - 16, h - 16, 40);
     cairo_clip(cr);
     skyGradient(cr, w, h, rgb(40, 44, 60), kShuriken);

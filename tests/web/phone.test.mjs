@@ -1,0 +1,283 @@
+// The page on a phone: Debian's headless Chromium through the DevTools protocol with a phone's screen
+// and touch emulation, the page served from a loopback server that also stands for the maker's
+// services. In order: a new player's first launch played by touch (the upgrades the guidance asks
+// for, the guided run with drags, its result and pay); the page hidden and frozen mid-run pauses the run
+// and copies the data; the manifest and the service worker pass Chromium's installability check; with
+// the server stopped, a reload still plays.
+//   WEB_PAGE_DIR       the built page (build-web/page)
+//   PHONE_SHOTS_DIR    if set, the screenshots (splash, consent, menu, run, result) are kept there
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const pageDir = process.env.WEB_PAGE_DIR;
+const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'skirmora-phone-'));
+const shots = process.env.PHONE_SHOTS_DIR || work;
+// A common Android phone's screen in CSS pixels, touch only.
+const phone = { width: 412, height: 915, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
+
+const types = {
+    '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
+    '.webmanifest': 'application/manifest+json',
+};
+let server, base, services, servicesBase;
+function serveServices(request, answer) {
+    const cors = { 'Access-Control-Allow-Origin': request.headers.origin || '*', 'Content-Type': 'application/json' };
+    answer.writeHead(200, cors);
+    if (request.url.includes('/privacyPolicy/')) return answer.end('{"success":true,"accepted":false,"version":1,"privacyPolicy":"Policy one"}');
+    if (request.url.includes('/i/android/')) return answer.end('{"uuid":"inst-1"}');
+    answer.end('{}');
+}
+function serve(request, answer) {
+    const url = new URL(request.url, base);
+    if (url.pathname === '/phone.conf') {
+        answer.writeHead(200, { 'Content-Type': 'text/plain' });
+        return answer.end(`policy_url = ${servicesBase}/v3/privacyPolicy/\npolicy_url_dev = ${servicesBase}/dev/v3/privacyPolicy/\n` +
+                          `log_server_url = ${servicesBase}\nhost_country_code = US\nhost_install_referrer = \n`);
+    }
+    const file = path.join(pageDir, url.pathname === '/' ? 'index.html' : url.pathname);
+    if (!file.startsWith(pageDir) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+        answer.writeHead(404);
+        return answer.end();
+    }
+    answer.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache' });
+    fs.createReadStream(file).pipe(answer);
+}
+const listen = (handler) => new Promise((resolve) => {
+    const s = http.createServer(handler);
+    s.listen(0, '127.0.0.1', () => resolve(s));
+});
+
+let browser, page;
+const consoleLines = [];
+const problems = [];
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+function consoleLine(pattern, seconds = 30) {
+    const from = consoleLines.length;
+    return new Promise((resolve, reject) => {
+        const started = Date.now();
+        const look = () => {
+            const found = consoleLines.slice(from).find((l) => pattern.test(l));
+            if (found) return resolve(found);
+            if (Date.now() - started > seconds * 1000) return reject(new Error(`no console line ${pattern} in ${seconds} s`));
+            setTimeout(look, 50);
+        };
+        look();
+    });
+}
+async function openPhonePage() {
+    page = await browser.newPage();
+    await page.setViewport(phone);
+    page.on('console', (m) => {
+        consoleLines.push(m.text());
+        if (m.type() === 'error') problems.push(`console error: ${m.text()}`);
+    });
+    page.on('pageerror', (e) => problems.push(`uncaught: ${e.message}`));
+    return page;
+}
+// Design coordinates (1242 x 2208) to the page's, through where the canvas sits on the screen.
+async function at(x, y) {
+    const box = await page.evaluate(() => {
+        const r = document.getElementById('canvas').getBoundingClientRect();
+        return { left: r.left, top: r.top, width: r.width, height: r.height };
+    });
+    return { x: box.left + x * box.width / 1242, y: box.top + y * box.height / 2208 };
+}
+async function tap(x, y) {
+    const p = await at(x, y);
+    await page.touchscreen.tap(p.x, p.y);
+}
+// One finger down at (x0, y), slid to (x1, y) in `steps` moves a frame apart, and lifted.
+async function drag(x0, x1, y, steps = 10) {
+    const from = await at(x0, y), to = await at(x1, y);
+    await page.touchscreen.touchStart(from.x, from.y);
+    for (let i = 1; i <= steps; ++i) {
+        await page.touchscreen.touchMove(from.x + (to.x - from.x) * i / steps, from.y);
+        await sleep(16);
+    }
+    await page.touchscreen.touchEnd();
+}
+async function shot(name) {
+    await page.screenshot({ path: path.join(shots, `${name}.png`) });
+}
+const readData = (name) => page.evaluate((name) => {
+    try { return new TextDecoder().decode(Module.FS.readFile('/data/' + name)); } catch (e) { return ''; }
+}, name);
+const setting = async (key) => (new RegExp(`\\n${key} = (\\S+)`).exec('\n' + await readData('usersettings.conf')) || [])[1];
+
+before(async () => {
+    assert.ok(pageDir && fs.existsSync(path.join(pageDir, 'index.html')), `no page in ${pageDir} (./dev web builds it)`);
+    fs.mkdirSync(shots, { recursive: true });
+    server = await listen(serve);
+    base = `http://127.0.0.1:${server.address().port}`;
+    services = await listen(serveServices);
+    servicesBase = `http://127.0.0.1:${services.address().port}`;
+    browser = await puppeteer.launch({
+        executablePath: chromium, headless: true, userDataDir: path.join(work, 'profile'),
+        args: ['--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required', '--no-first-run',
+               '--disable-background-networking', '--disable-component-update',
+               ...(process.getuid() === 0 ? ['--no-sandbox'] : [])],
+    });
+});
+after(async () => {
+    if (browser) await browser.close();
+    for (const s of [server, services]) if (s) s.close();
+    fs.rmSync(work, { recursive: true, force: true });
+});
+
+// The player's stored row NAME, read from the page's own data directory.
+async function stored(name) {
+    const bytes = await page.evaluate(() => Array.from(Module.FS.readFile('/data/UserData.sqlite')));
+    const file = path.join(work, 'read.sqlite');
+    fs.writeFileSync(file, Buffer.from(bytes));
+    return execFileSync('sqlite3', [file, `select DATA from PLAYERDATATABLE where NAME = '${name}'`], { encoding: 'utf8' }).trim();
+}
+// Whether the canvas shows the same picture twice, half a second apart (a paused run stands still).
+async function standsStill() {
+    const a = await page.screenshot({ encoding: 'base64' });
+    await sleep(500);
+    return a === await page.screenshot({ encoding: 'base64' });
+}
+const menuShown = () => consoleLine(/"callAnalytics","args":\["MAINSCENE"\]/, 60);
+const runShown = () => consoleLine(/"callAnalytics","args":\["PLAYING"\]/, 30);
+const savedLine = () => consoleLine(/data saved to IndexedDB up to commit/, 10);
+
+test('a first launch played by touch: the guided upgrade, the guided run, its pay', { timeout: 180000 }, async () => {
+    await openPhonePage();
+    const menu = menuShown();
+    await page.goto(`${base}/?config=phone.conf`);
+    await sleep(1200);
+    await shot('splash');
+    await menu;
+    await sleep(2000);
+    await shot('menu');
+    assert.equal(await stored('PLAYERSHURIKENFRAGCNT'), '30');
+    await tap(990, 916);                        // the upgrade the guidance points at
+    await sleep(1500);
+    assert.equal(await stored('PLAYERSHURIKENFRAGCNT'), '29', 'the tap bought the first level');
+    // More levels while the guidance points at the start (six shurikens clear the guided stages).
+    for (let i = 0; i < 5; ++i) {
+        await tap(990, 916);
+        await sleep(700);
+    }
+    const paid = Number(await stored('PLAYERSHURIKENFRAGCNT'));
+    assert.ok(paid < 29, 'more taps bought more levels');
+    await tap(790, 2020);                       // start, then the stage pop-up's start
+    await sleep(2500);
+    await shot('stage-select');
+    const run = runShown();
+    await tap(740, 1960);
+    await run;
+    const runStarted = Date.now();
+    assert.deepEqual([await setting('isPlayingBuyWeapon'), await setting('isPlayingGameStart'),
+                      await setting('isStageSelectAndStart')], ['true', 'true', 'true'], 'each guided step was passed by touch');
+    // Drags every two seconds, as the guidance asks (the bar is held until its third stage), for the
+    // run's 30 s; then the result screen and its pay.
+    for (let i = 0; Date.now() - runStarted < 28000; ++i) {
+        await drag(621, 300 + (i % 2) * 600, 1900);
+        await sleep(2000);
+        if (i === 4) await shot('run');
+    }
+    // (The guidance's captions stop the clock a while: the result comes some seconds after 30.)
+    while (Number(await stored('PLAYERSHURIKENFRAGCNT')) === paid && Date.now() - runStarted < 60000) await sleep(500);
+    await sleep(3500);                          // (the result's buttons come in after the pay)
+    await shot('result');
+    assert.ok(Number(await stored('PLAYERSHURIKENFRAGCNT')) > paid, 'the run paid');
+});
+
+// A run started from the menu, playing (its picture moves).
+async function startRun() {
+    const run = runShown();
+    await tap(790, 2020);
+    await sleep(2500);
+    await tap(740, 1960);
+    await run;
+    await sleep(1500);
+    assert.ok(!await standsStill(), 'the run plays');
+}
+
+test('a hidden or frozen page pauses the run and copies the data to IndexedDB', { timeout: 120000 }, async () => {
+    const client = await page.createCDPSession();
+    await tap(620, 1730);                       // the result's way back to the menu
+    await sleep(3000);
+    await tap(618, 1807);                       // the OK of the knife the run unlocked
+    await sleep(1500);
+    await page.evaluate(() => {
+        window.lifecycle = [];
+        for (const name of ['visibilitychange', 'freeze', 'resume'])
+            document.addEventListener(name, () => window.lifecycle.push(name + ':' + document.visibilityState));
+    });
+
+    // Another tab in front: this one is hidden.
+    await startRun();
+    let saved = savedLine();
+    const other = await browser.newPage();
+    await other.bringToFront();
+    await saved;
+    await sleep(500);
+    await page.bringToFront();
+    await other.close();
+    await sleep(1000);
+    await shot('paused-hidden');
+    assert.ok(await standsStill(), 'the run was paused');
+
+    // Frozen through the lifecycle state: Chromium hides the page first, as the page's lifecycle has
+    // it (a frozen page is a hidden one), and it stays hidden until brought to the front.
+    await tap(618, 1400);                       // the pause screen's resume
+    await sleep(1500);
+    assert.ok(!await standsStill(), 'the run plays again');
+    saved = savedLine();
+    await client.send('Page.setWebLifecycleState', { state: 'frozen' });
+    await sleep(500);
+    await client.send('Page.setWebLifecycleState', { state: 'active' });
+    await saved;
+    const front = await browser.newPage();      // (in front and away again: the page is in sight)
+    await front.bringToFront();
+    await page.bringToFront();
+    await front.close();
+    await sleep(1000);
+    await shot('paused-frozen');
+    assert.ok(await standsStill(), 'the run was paused');
+    assert.deepEqual(await page.evaluate(() => window.lifecycle), ['visibilitychange:hidden', 'visibilitychange:visible',
+                     'visibilitychange:hidden', 'freeze:hidden', 'resume:hidden', 'visibilitychange:visible']);
+});
+
+test('the manifest and the service worker make the page installable', async () => {
+    const client = await page.createCDPSession();
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const manifest = await client.send('Page.getAppManifest');
+    assert.deepEqual(manifest.errors, [], 'the manifest parses cleanly');
+    const parsed = JSON.parse(manifest.data);
+    assert.equal(parsed.orientation, 'portrait');
+    assert.deepEqual(parsed.icons.map((i) => i.sizes), ['192x192', '512x512']);
+    const { installabilityErrors } = await client.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, [], 'Chromium would offer to install the page');
+    assert.ok(consoleLines.some((l) => /^skirmora: lasting storage (granted|not granted)$/.test(l)), 'the page asked to keep its storage');
+});
+
+test('with the server stopped, a reload plays from the service worker', { timeout: 120000 }, async () => {
+    assert.ok(await page.evaluate(() => !!navigator.serviceWorker.controller), 'the worker controls the page');
+    const fragments = await stored('PLAYERSHURIKENFRAGCNT');
+    for (const s of [server, services]) {
+        s.close();
+        s.closeAllConnections();
+    }
+    const menu = menuShown();
+    await page.reload();
+    await menu;
+    await sleep(2000);
+    await shot('offline-menu');
+    assert.equal(await stored('PLAYERSHURIKENFRAGCNT'), fragments, 'the player is the one who played');
+    await startRun();
+    // Offline, only what cannot be reached is reported: the maker's services and the settings file the
+    // address names (never fetched while the worker was in charge). Chromium also says touchstart
+    // cannot be cancelled where the page already forbids every touch gesture.
+    const expected = /^console error: (Failed to load resource: net::|skirmora: the settings file phone\.conf could not be read|Ignored attempt to cancel a touch(start|end) event)/;
+    assert.deepEqual(problems.filter((p) => !expected.test(p)), []);
+});
