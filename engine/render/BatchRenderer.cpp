@@ -6,18 +6,22 @@ namespace eng {
 
 void BatchRenderer::drawQuad(const Texture* texture, const Vertex corners[4]) {
     if (!clips_.empty() && (clips_.back().size.width <= 0 || clips_.back().size.height <= 0)) return;
-    float opacity = globalOpacity();
+    // The alpha each corner ends with: a quad clear at every corner once the global opacity is
+    // applied fills nothing, so it is never handed on.
+    const float opacity = globalOpacity();
+    uint8_t alpha[4];
     bool visible = false;
-    for (int i = 0; i < 4; ++i) visible |= corners[i].color.a > 0;
-    if (!visible || opacity <= 0) return;
+    for (int i = 0; i < 4; ++i) {
+        alpha[i] = opacity >= 1 ? corners[i].color.a
+                                : static_cast<uint8_t>(corners[i].color.a * std::max(opacity, 0.0f) + 0.5f);
+        visible |= alpha[i] > 0;
+    }
+    if (!visible) return;
     if (texture != texture_ && !pending_.empty()) submitPending();
     texture_ = texture;
-    size_t at = pending_.size();
+    const size_t at = pending_.size();
     pending_.insert(pending_.end(), corners, corners + 4);
-    if (opacity < 1) {
-        for (size_t i = at; i < at + 4; ++i)
-            pending_[i].color.a = static_cast<uint8_t>(pending_[i].color.a * opacity + 0.5f);
-    }
+    for (int i = 0; i < 4; ++i) pending_[at + i].color.a = alpha[i];
 }
 
 void BatchRenderer::pushClip(const Rect& rect) {

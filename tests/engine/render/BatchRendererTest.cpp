@@ -66,6 +66,8 @@ TEST_F(BatchRendererTest, GlobalOpacityScalesAlphaAndInvisibleQuadsAreDropped) {
     r.setGlobalOpacity(0.5f);
     quad(r, a.get(), 0, 200);
     quad(r, a.get(), 10, 0);        // fully transparent
+    r.setGlobalOpacity(0.3f);
+    quad(r, a.get(), 15, 1);        // clear once scaled: 0.3 rounds to 0 at every corner
     r.setGlobalOpacity(0);
     quad(r, a.get(), 20);
     r.setGlobalOpacity(1);
