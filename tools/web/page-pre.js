@@ -3,13 +3,16 @@
 //   /game   the shipped files (assets/, skirmora.conf), preloaded from index.data
 //   /data   the player's data directory, kept in IndexedDB
 // A page address may name a settings file to read after the shipped one: ?config=NAME (served
-// beside the page), as --config FILE does on the desktop.
+// beside the page), as --config FILE does on the desktop; ?run=N starts a run at stage N, as --run N
+// does (the game checks the stage).
 Module['shippedDir'] = '/game/';
 Module['canvas'] = document.getElementById('canvas');
 Module['arguments'] = ['--data-dir', '/data'];
 
 var pageQuery = new URLSearchParams(window.location.search);
 var pageConfig = pageQuery.get('config');
+var pageRun = pageQuery.get('run');
+if (pageRun && /^[0-9]{1,4}$/.test(pageRun)) Module['arguments'].push('--run', pageRun);
 
 // (Pushed, not set: the assets' preload waits in the same list.)
 Module['preRun'] = Module['preRun'] || [];

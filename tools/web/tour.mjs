@@ -1,8 +1,8 @@
 // A new player's tour of the built page in Debian's headless Chromium, for looking at and for the
 // page's figures: node tools/web/tour.mjs PAGE_DIR OUT_DIR (./dev web --tour). It serves the page on
-// 127.0.0.1, buys the first upgrade, plays stage 1 to its result and opens the store, writing
-// menu.png, run.png, pause.png, result.png and store.png into OUT_DIR, and prints when the game's main
-// started after the page began to load and the frames a second during the run.
+// 127.0.0.1, buys the first upgrade, plays stage 1 to its result, opens the store and starts a run at
+// stage 150, writing menu.png, run.png, pause.png, result.png, store.png and run-150.png into OUT_DIR, and
+// prints when the game's main started after the page began to load and the frames a second in both runs.
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -67,6 +67,11 @@ await sleep(5000);
 await page.mouse.click(120, 1010);
 await sleep(3000);
 await shot('store');
+// Mid-game: a run from stage 150 with the data the tour bought, measured 8 s in.
+await page.goto(address + '?run=150');
+await sleep(12000);
+await shot('run-150');
+console.log(`run at stage 150: ${(await fps()).toFixed(1)} frames a second`);
 await browser.close();
 server.kill();
 fs.rmSync(profile, { recursive: true, force: true });
