@@ -41,8 +41,8 @@ std::string safeName(std::string text) {
 }
 
 // One run in a child process, so that the game starts afresh; its output goes to the player's log.
-bool playTurn(const Turn::Spec& spec, const std::string& balancePath, RunRecord& record, std::string& error) {
-    const std::string rowPath = spec.dataDir + "/row.csv";
+bool playTurn(const Turn::Plan& plan, const std::string& balancePath, RunRecord& record, std::string& error) {
+    const std::string rowPath = plan.dataDir + "/row.csv";
     std::filesystem::remove(rowPath);
     std::fflush(nullptr);
     pid_t pid = fork();
@@ -51,7 +51,7 @@ bool playTurn(const Turn::Spec& spec, const std::string& balancePath, RunRecord&
         return false;
     }
     if (pid == 0) {
-        int log = open((spec.dataDir + "/log.txt").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        int log = open((plan.dataDir + "/log.txt").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
         if (log >= 0) {
             dup2(log, 1);
             dup2(log, 2);
@@ -59,7 +59,7 @@ bool playTurn(const Turn::Spec& spec, const std::string& balancePath, RunRecord&
         }
         std::string why;
         RunRecord r;
-        bool ok = BalanceFile::apply(balancePath, why) && Turn::play(spec, r, why);
+        bool ok = BalanceFile::apply(balancePath, why) && Turn::play(plan, r, why);
         std::ofstream(rowPath) << (ok ? r.toCsv() : "error " + why) << "\n";
         std::fflush(nullptr);
         _exit(ok ? 0 : 1);
@@ -72,8 +72,8 @@ bool playTurn(const Turn::Spec& spec, const std::string& balancePath, RunRecord&
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && RunRecord::fromCsv(line, record, error)) return true;
     if (line.rfind("error ", 0) == 0) error = line.substr(6);
     else if (error.empty()) error = "the run's process ended with status " + std::to_string(status);
-    error = "player " + std::to_string(spec.player) + " run " + std::to_string(spec.run) + ": " + error +
-            " (data and log kept in " + spec.dataDir + ")";
+    error = "player " + std::to_string(plan.player) + " run " + std::to_string(plan.run) + ": " + error +
+            " (data and log kept in " + plan.dataDir + ")";
     return false;
 }
 
@@ -83,26 +83,26 @@ bool playPlayer(const Sweep::Options& o, const Job& job, const std::string& dir,
     std::filesystem::create_directories(dir);
     if (!o.withGuidance && !Turn::skipGuidance(dir, error)) return false;
     for (int run = 1; run <= o.runs; ++run) {
-        Turn::Spec spec;
-        spec.dataDir = dir;
-        spec.player = job.player;
-        spec.run = run;
-        spec.seed = Sweep::runSeed(o.seed, job.player, run);
-        spec.policy = job.policy;
-        spec.balanceName = Sweep::balanceName(job.balance);
-        spec.takeBonus = o.takeBonus;
-        spec.startBest = o.startBest;
-        spec.guided = o.withGuidance && run == 1;
-        const std::string name = safeName(std::string(Shopper::policyName(job.policy)) + "-" + spec.balanceName + "-p" +
+        Turn::Plan plan;
+        plan.dataDir = dir;
+        plan.player = job.player;
+        plan.run = run;
+        plan.seed = Sweep::runSeed(o.seed, job.player, run);
+        plan.policy = job.policy;
+        plan.balanceName = Sweep::balanceName(job.balance);
+        plan.takeBonus = o.takeBonus;
+        plan.startBest = o.startBest;
+        plan.guided = o.withGuidance && run == 1;
+        const std::string name = safeName(std::string(Shopper::policyName(job.policy)) + "-" + plan.balanceName + "-p" +
                                           std::to_string(job.player) + "-r" + std::to_string(run));
         // A replay comes with the dump it must play back to.
         if (!o.replayDir.empty()) {
-            spec.replayPath = o.replayDir + "/" + name + ".txt";
-            spec.dumpPath = spec.replayPath + ".dump.json";
+            plan.replayPath = o.replayDir + "/" + name + ".txt";
+            plan.dumpPath = plan.replayPath + ".dump.json";
         }
-        if (!o.dumpDir.empty()) spec.dumpPath = o.dumpDir + "/" + name + ".dump.json";
+        if (!o.dumpDir.empty()) plan.dumpPath = o.dumpDir + "/" + name + ".dump.json";
         RunRecord record;
-        if (!playTurn(spec, job.balance, record, error)) return false;
+        if (!playTurn(plan, job.balance, record, error)) return false;
         out << record.toCsv() << "\n";
         char tick = 'r';
         if (write(progress, &tick, 1) != 1) {}

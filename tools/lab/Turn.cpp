@@ -29,29 +29,29 @@ bool Turn::writeOfflineConfig(const std::string& path, std::string& error) {
     return static_cast<bool>(out);
 }
 
-bool Turn::play(const Spec& spec, RunRecord& r, std::string& error) {
-    eng::FileUtils::shared().setWritablePath(spec.dataDir);
+bool Turn::play(const Plan& plan, RunRecord& r, std::string& error) {
+    eng::FileUtils::shared().setWritablePath(plan.dataDir);
     UserDataDirector* data = UserDataDirector::getInstance();
     if (!data->init()) {
-        error = "the player data in " + spec.dataDir + " cannot be used";
+        error = "the player data in " + plan.dataDir + " cannot be used";
         return false;
     }
     // The menu the lab visits is a launch's: a new player's first one gives and stores the gift (the
     // game's own launch after it then finds the gift given, as a second launch does).
-    if (!spec.guided && data->getSystemDataMng()->getRunCnt() == 0 && !data->countLaunch()) {
-        error = "the first launch could not be stored in " + spec.dataDir;
+    if (!plan.guided && data->getSystemDataMng()->getRunCnt() == 0 && !data->countLaunch()) {
+        error = "the first launch could not be stored in " + plan.dataDir;
         return false;
     }
     PlayerDataManager* player = data->getPlayerDataManager();
-    if (spec.run == 1 && spec.startBest > player->maxStage.getData()) player->setMaxStage(spec.startBest, true);
-    r.player = spec.player;
-    r.run = spec.run;
-    r.policy = Shopper::policyName(spec.policy);
-    r.balance = spec.balanceName;
-    r.seed = spec.seed;
+    if (plan.run == 1 && plan.startBest > player->maxStage.getData()) player->setMaxStage(plan.startBest, true);
+    r.player = plan.player;
+    r.run = plan.run;
+    r.policy = Shopper::policyName(plan.policy);
+    r.balance = plan.balanceName;
+    r.seed = plan.seed;
 
     // A guided launch buys what the guidance has the player buy; later visits follow the policy.
-    Shopper::Visit visit = spec.guided ? Shopper::Visit{} : Shopper(spec.policy).visitMenu();
+    Shopper::Visit visit = plan.guided ? Shopper::Visit{} : Shopper(plan.policy).visitMenu();
     // Everything the menu changed is on disk before the game starts, so the replay begins from it.
     eng::SettingsStore::shared().flush();
     r.unlocked = visit.unlocked;
@@ -62,31 +62,31 @@ bool Turn::play(const Spec& spec, RunRecord& r, std::string& error) {
     const long long heldAtStart[3] = {player->shurikenFragCnt.getData(), player->knifeFragCnt.getData(),
                                       player->gemCnt.getData()};
 
-    const std::string seed = std::to_string(spec.seed), stage = std::to_string(r.startStage);
-    const std::string config = spec.dataDir + "/offline.conf";
-    std::vector<const char*> argv = {"skirmora-lab", "--headless", "--data-dir", spec.dataDir.c_str(), "--seed", seed.c_str()};
-    if (spec.guided) {
+    const std::string seed = std::to_string(plan.seed), stage = std::to_string(r.startStage);
+    const std::string config = plan.dataDir + "/offline.conf";
+    std::vector<const char*> argv = {"skirmora-lab", "--headless", "--data-dir", plan.dataDir.c_str(), "--seed", seed.c_str()};
+    if (plan.guided) {
         if (!writeOfflineConfig(config, error)) return false;
         for (const char* arg : {"--config", config.c_str()}) argv.push_back(arg);
     } else {
         for (const char* arg : {"--run", stage.c_str()}) argv.push_back(arg);
     }
-    if (!spec.replayPath.empty()) {
+    if (!plan.replayPath.empty()) {
         argv.push_back("--record");
-        argv.push_back(spec.replayPath.c_str());
+        argv.push_back(plan.replayPath.c_str());
     }
-    if (!spec.dumpPath.empty()) {
+    if (!plan.dumpPath.empty()) {
         argv.push_back("--dump");
-        argv.push_back(spec.dumpPath.c_str());
+        argv.push_back(plan.dumpPath.c_str());
     }
     AppDelegate app;
     Pilot::Options pilot;
-    pilot.takeBonus = spec.takeBonus;
-    pilot.guided = spec.guided;
+    pilot.takeBonus = plan.takeBonus;
+    pilot.guided = plan.guided;
     const int status = eng::Application::shared().run(static_cast<int>(argv.size()), argv.data(),
                                                        AppDelegate::appInfo(), app, std::make_unique<Pilot>(pilot));
     if (status != 0) {
-        error = "the game ended with status " + std::to_string(status) + " (its log is in " + spec.dataDir + ")";
+        error = "the game ended with status " + std::to_string(status) + " (its log is in " + plan.dataDir + ")";
         return false;
     }
     // The managers' memory is the truth after the run, as the game saved it.
@@ -108,7 +108,7 @@ bool Turn::play(const Spec& spec, RunRecord& r, std::string& error) {
     static const char* const kCurrencies[] = {"shuriken fragments", "knife fragments", "gems"};
     for (int c = 0; c < 3; ++c) {
         const long long spentInGame = heldAtStart[c] + r.earned[c] - r.held[c];
-        if (spec.guided) {
+        if (plan.guided) {
             r.spent[c] += spentInGame;
         } else if (spentInGame != 0) {
             error = std::string("the run's pay does not add up in ") + kCurrencies[c] + ": " +

@@ -9,7 +9,7 @@
 // highest save point, played by the Pilot to its saved pay.
 class Turn {
 public:
-    struct Spec {
+    struct Plan {
         std::string dataDir;            // the player's own temporary directory
         int player = 0;
         int run = 1;
@@ -24,7 +24,7 @@ public:
     };
 
     // The record of the run; false with the reason when it could not be played.
-    static bool play(const Spec& spec, RunRecord& record, std::string& error);
+    static bool play(const Plan& plan, RunRecord& record, std::string& error);
     // A new player's settings: the first-run guidance taken as done.
     static bool skipGuidance(const std::string& dataDir, std::string& error);
     // The services' addresses for a guided launch: a closed port on this machine, so the consent and
