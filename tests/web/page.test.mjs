@@ -15,6 +15,7 @@ import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
+import { sleep, waitForLine } from './support.mjs';
 
 const pageDir = process.env.WEB_PAGE_DIR;
 const desktop = process.env.SKIRMORA_DESKTOP_BINARY;
@@ -96,20 +97,7 @@ async function openPage(size) {
     return page;
 }
 // Resolves when the console shows a line matching `pattern` from now on.
-function consoleLine(pattern, seconds = 30) {
-    const from = consoleLines.length;
-    return new Promise((resolve, reject) => {
-        const started = Date.now();
-        const look = () => {
-            const found = consoleLines.slice(from).find((l) => pattern.test(l));
-            if (found) return resolve(found);
-            if (Date.now() - started > seconds * 1000) return reject(new Error(`no console line ${pattern} in ${seconds} s`));
-            setTimeout(look, 50);
-        };
-        look();
-    });
-}
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const consoleLine = (pattern, seconds) => waitForLine(consoleLines, pattern, seconds);
 // The menu is up once the main scene reports itself; its entrance has settled 2 s later.
 async function openMenu(size = viewport) {
     const page = await openPage(size);

@@ -14,6 +14,7 @@ import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
+import { sleep, waitForLine } from './support.mjs';
 
 const pageDir = process.env.WEB_PAGE_DIR;
 const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
@@ -57,20 +58,7 @@ const listen = (handler) => new Promise((resolve) => {
 let browser, page;
 const consoleLines = [];
 const problems = [];
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-function consoleLine(pattern, seconds = 30) {
-    const from = consoleLines.length;
-    return new Promise((resolve, reject) => {
-        const started = Date.now();
-        const look = () => {
-            const found = consoleLines.slice(from).find((l) => pattern.test(l));
-            if (found) return resolve(found);
-            if (Date.now() - started > seconds * 1000) return reject(new Error(`no console line ${pattern} in ${seconds} s`));
-            setTimeout(look, 50);
-        };
-        look();
-    });
-}
+const consoleLine = (pattern, seconds) => waitForLine(consoleLines, pattern, seconds);
 async function openPhonePage() {
     page = await browser.newPage();
     await page.setViewport(phone);
