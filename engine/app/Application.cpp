@@ -244,7 +244,10 @@ bool Application::startLoop(AppDelegate& delegate, std::unique_ptr<Automation> s
 
     WindowOptions windowOptions;
     windowOptions.title = AppInfo::current().windowTitle;
+#ifndef __EMSCRIPTEN__
+    // (A page's icon is its own link; SDL has no window icon in a browser, so the picture is not read.)
     windowOptions.icon = AppInfo::current().windowIcon;
+#endif
     delegate.initContextAttributes(windowOptions);
     std::unique_ptr<Display> display;
     if (options_.headless) {

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -54,6 +56,11 @@ EM_JS(char*, shippedDirFromPage, (), {
     var text = _malloc(size);
     stringToUTF8(dir, text, size);
     return text;
+});
+
+EM_JS(int, packArrivedOnPage, (const char* name), {
+    var arrived = Module['assetPackArrived'];
+    return !arrived || arrived(UTF8ToString(name)) ? 1 : 0;
 });
 #endif
 
@@ -145,6 +152,19 @@ const std::string& FileUtils::getAssetRoot() const { return assetRoot_; }
 
 std::string FileUtils::fullPathForAsset(const std::string& relative) const {
     if (!relative.empty() && relative[0] == '/') return relative;
+    // Read at the first asset, after the program has installed its identity.
+    static const std::string logFile = [] {
+        std::string name;
+        for (char c : AppInfo::current().name) name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        const char* path = std::getenv((name + "_ASSET_LOG").c_str());
+        return std::string(path ? path : "");
+    }();
+    if (!logFile.empty() && loggedAssets_.insert(relative).second) {
+        if (FILE* log = std::fopen(logFile.c_str(), "a")) {
+            std::fprintf(log, "%s\n", relative.c_str());
+            std::fclose(log);
+        }
+    }
     return assetRoot_ + relative;
 }
 
@@ -160,6 +180,15 @@ std::string FileUtils::findShippedFile(const std::string& name) const {
         if (fs::exists(candidate, ec)) return candidate;
     }
     return dir + name;
+}
+
+bool FileUtils::assetPackArrived(const std::string& name) const {
+#ifdef __EMSCRIPTEN__
+    return packArrivedOnPage(name.c_str()) != 0;
+#else
+    (void)name;
+    return true;
+#endif
 }
 
 bool FileUtils::isFileExist(const std::string& path) const {

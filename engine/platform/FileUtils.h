@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,13 +26,20 @@ public:
     // "" = the "assets" directory found by findShippedFile.
     void setAssetRoot(const std::string& dir);
     const std::string& getAssetRoot() const;                          // ends with '/'
-    std::string fullPathForAsset(const std::string& relative) const;  // absolute paths pass through
+    // Absolute paths pass through. With <NAME>_ASSET_LOG=FILE in the environment (NAME the program's
+    // name in capitals), each asset asked for is appended to FILE once, one path a line: how the web
+    // build learns which files its first package must hold.
+    std::string fullPathForAsset(const std::string& relative) const;
 
     // A file or directory shipped with the program: `name` beside the running program, else in
     // ../share/<program name>/ (installed as <prefix>/bin/<program>), else in the folder above it;
     // the path beside the program when none exists. Never a fixed build tree, so a copied program
     // does not quietly use another's files.
     std::string findShippedFile(const std::string& name) const;
+
+    // Whether the shipped assets of package `name` are in. A page fetches its assets in packages while
+    // the game runs and says which have arrived; everywhere else every file is there from the start.
+    bool assetPackArrived(const std::string& name) const;
 
     bool isFileExist(const std::string& path) const;        // a regular file
     bool isDirectoryExist(const std::string& path) const;
@@ -70,6 +78,7 @@ private:
     std::string writablePath_;
     bool writableReady_ = false;
     std::string assetRoot_;
+    mutable std::set<std::string> loggedAssets_;
 };
 
 }  // namespace eng

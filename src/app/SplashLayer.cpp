@@ -6,6 +6,7 @@
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/Sequence.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "common/core/GameData.h"
 #include "modules/crossmarketing/CrossMarketing.h"
@@ -19,6 +20,8 @@
 namespace {
 
 constexpr float kHandOverDelay = 1.0f;
+constexpr float kPackageWait = 0.1f;
+constexpr const char* kMenuPackage = "menu";
 
 }  // namespace
 
@@ -85,10 +88,19 @@ void SplashLayer::generateSpr() {
 }
 
 void SplashLayer::startCountdown() {
-    runAction(eng::Sequence::create(eng::DelayTime::create(getSplashTime()), eng::CallFunc::create([this] {
-                                        setSplashTimeEnd(true);
-                                        splashLayerClean();
-                                    })));
+    runAction(eng::Sequence::create(eng::DelayTime::create(getSplashTime()),
+                                    eng::CallFunc::create([this] { endWhenTheMenusFilesAreIn(); })));
+}
+
+void SplashLayer::endWhenTheMenusFilesAreIn() {
+    // A page may still be fetching what the consent pop-up and the menu show: the splash stays until
+    // it is in (elsewhere it always is).
+    if (!eng::FileUtils::shared().assetPackArrived(kMenuPackage)) {
+        scheduleOnce([this](float) { endWhenTheMenusFilesAreIn(); }, kPackageWait, "menu files");
+        return;
+    }
+    setSplashTimeEnd(true);
+    splashLayerClean();
 }
 
 void SplashLayer::splashLayerClean() {

@@ -19,7 +19,8 @@ public:
     static constexpr const char* kSecondPicture = "texture/splash/splash2.png";
 
     static SplashLayer* create();   // autoreleased; null if it cannot be built
-    // Runs the menu's timer on the splash: getSplashTime() seconds, then the hand-over starts.
+    // Runs the menu's timer on the splash: getSplashTime() seconds, then the hand-over starts (on a
+    // page, once the assets package the consent pop-up and the menu show has arrived).
     void startCountdown();
 
     bool init() override;
@@ -44,6 +45,8 @@ protected:
     SplashLayer();
 
 private:
+    void endWhenTheMenusFilesAreIn();
+
     eng::Size visibleSize;
     float splashTime = 0;
     bool splashTimeEnd = false;

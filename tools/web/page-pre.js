@@ -1,6 +1,7 @@
-// The page's side of the game: where its files are, the lasting data directory, the loading bar and
+// The page's side of the game: where its files are, the lasting data directory, the loading bars and
 // the console.
-//   /game   the shipped files (assets/, skirmora.conf), preloaded from index.data
+//   /game   the shipped files (assets/, skirmora.conf): index.data, preloaded, then menu.pack and
+//           rest.pack (below)
 //   /data   the player's data directory, kept in IndexedDB
 // A page address may name a settings file to read after the shipped one: ?config=NAME (served
 // beside the page), as --config FILE does on the desktop; ?run=N starts a run at stage N, as --run N
@@ -14,9 +15,78 @@ var pageConfig = pageQuery.get('config');
 var pageRun = pageQuery.get('run');
 if (pageRun && /^[0-9]{1,4}$/.test(pageRun)) Module['arguments'].push('--run', pageRun);
 
+// The assets come in three packages (tools/web/make-packs.sh): index.data holds what the splash shows
+// and is preloaded before the game starts; menu.pack (what the consent pop-up and the menu show) and
+// rest.pack are fetched one after the other once the first frame is drawn, so that nothing competes
+// with it, and written under /game/assets. The console says "skirmora: assets package NAME in". The
+// game waits for "menu" before the splash hands over (Module.assetPackArrived); the page holds every
+// touch and key until "rest" is in, so nothing a player opens finds a file missing. A run started from
+// the address (?run=N) needs everything at once: its game starts after all three.
+var packsArrived = {};
+var packsLoading = null;
+Module['assetPackArrived'] = function (name) { return !!packsArrived[name]; };
+function loadPack(pack, shown, total) {
+    return fetch(pack.file).then(async function (answer) {
+        if (!answer.ok) throw new Error(pack.file + ': status ' + answer.status);
+        var data = new Uint8Array(pack.bytes), at = 0;
+        var reader = answer.body.getReader();
+        for (;;) {
+            var part = await reader.read();
+            if (part.done) break;
+            if (at + part.value.length > data.length) throw new Error(pack.file + ' is longer than packs.json says');
+            data.set(part.value, at);
+            at += part.value.length;
+            showMore(shown + at, total);
+        }
+        if (at !== data.length) throw new Error(pack.file + ' ended after ' + at + ' of ' + data.length + ' bytes');
+        var offset = 0;
+        pack.files.forEach(function (entry) {
+            var file = '/game/assets/' + entry[0];
+            FS.mkdirTree(file.slice(0, file.lastIndexOf('/')));
+            FS.writeFile(file, data.subarray(offset, offset + entry[1]));
+            offset += entry[1];
+        });
+        packsArrived[pack.name] = true;
+        console.log('skirmora: assets package ' + pack.name + ' in');
+    });
+}
+function loadPacks() {
+    if (packsLoading) return packsLoading;
+    // (A failed transfer is tried again: the player waits on the splash or the held menu meanwhile.)
+    var attempt = function () {
+        return fetch('packs.json').then(function (answer) {
+            if (!answer.ok) throw new Error('packs.json: status ' + answer.status);
+            return answer.json();
+        }).then(async function (index) {
+            var total = index.packs.reduce(function (sum, pack) { return sum + pack.bytes; }, 0), shown = 0;
+            for (var pack of index.packs) {
+                if (!packsArrived[pack.name]) await loadPack(pack, shown, total);
+                shown += pack.bytes;
+            }
+        }).catch(function (error) {
+            console.warn('skirmora: the assets did not arrive (' + error.message + '); trying again');
+            return new Promise(function (resolve) { setTimeout(resolve, 3000); }).then(attempt);
+        });
+    };
+    packsLoading = attempt().then(assetsAllIn);
+    return packsLoading;
+}
+var firstFrameSeen = false;
+Module['postMainLoop'] = function () {
+    if (firstFrameSeen) return;
+    firstFrameSeen = true;
+    performance.mark('skirmora-first-frame');
+    console.log('skirmora: first frame drawn');
+    loadPacks();
+};
+
 // (Pushed, not set: the assets' preload waits in the same list.)
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
+    if (pageRun) {
+        addRunDependency('asset-packages');
+        loadPacks().then(function () { removeRunDependency('asset-packages'); });
+    }
     FS.mkdir('/data');
     FS.mount(IDBFS, {}, '/data');
     addRunDependency('player-data');
@@ -89,6 +159,21 @@ Module['onRuntimeInitialized'] = function () {
     document.getElementById('loading').style.display = 'none';
     document.getElementById('canvas').focus();
 };
+// Until every package is in: a thin bar at the foot of the screen, and no touch or key reaches the game.
+function showMore(loaded, total) {
+    document.getElementById('more').style.display = 'block';
+    document.getElementById('more-fill').style.width = (total ? 100 * loaded / total : 0) + '%';
+    document.getElementById('more-bytes').textContent = 'Loading ' + megabytes(loaded) + ' of ' + megabytes(total);
+}
+function holdKey(event) {
+    if (!packsArrived['rest']) event.stopImmediatePropagation();
+}
+['keydown', 'keyup', 'keypress'].forEach(function (name) { window.addEventListener(name, holdKey, true); });
+function assetsAllIn() {
+    document.getElementById('more').style.display = 'none';
+    document.getElementById('hold').style.display = 'none';
+    keepForOffline();
+}
 Module['onAbort'] = function (what) {
     showMessage('Skirmora stopped: ' + what + '. Reload the page to play again.');
 };
