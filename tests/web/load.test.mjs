@@ -1,0 +1,109 @@
+// The page's first screen comes before most of its assets: Debian's headless Chromium with a phone's
+// screen and touch, the page from a loopback server that sends gzip where the browser accepts it and
+// holds rest.pack back until the test lets it go. The menu shows while the rest is held, and takes no
+// touch; once it is in, a run started from the menu plays.
+//   WEB_PAGE_DIR   the built page (build-web/page)
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+import { servePageFile } from '../../tools/web/static-files.mjs';
+import { sleep, waitForLine } from './support.mjs';
+
+const pageDir = process.env.WEB_PAGE_DIR;
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'skirmora-load-'));
+const phone = { width: 412, height: 915, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
+
+let release;
+const restReleased = new Promise((resolve) => { release = resolve; });
+const requested = [];
+let server, browser, page;
+before(async () => {
+    assert.ok(pageDir && fs.existsSync(path.join(pageDir, 'index.html')), `no page in ${pageDir} (./dev web builds it)`);
+    server = http.createServer(async (request, answer) => {
+        requested.push(new URL(request.url, 'http://127.0.0.1').pathname);
+        if (request.url.startsWith('/rest.pack')) await restReleased;
+        servePageFile(pageDir, request, answer);
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    browser = await puppeteer.launch({
+        executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true, userDataDir: path.join(work, 'profile'),
+        args: ['--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required', '--no-first-run',
+               '--disable-background-networking', '--disable-component-update',
+               ...(process.getuid() === 0 ? ['--no-sandbox'] : [])],
+    });
+});
+after(async () => {
+    release();
+    if (browser) await browser.close();
+    if (server) server.close();
+    fs.rmSync(work, { recursive: true, force: true });
+});
+
+async function tap(x, y) {      // design coordinates (1242 x 2208)
+    const box = await page.evaluate(() => {
+        const r = document.getElementById('canvas').getBoundingClientRect();
+        return { left: r.left, top: r.top, width: r.width, height: r.height };
+    });
+    await page.touchscreen.tap(box.left + x * box.width / 1242, box.top + y * box.height / 2208);
+}
+// The player's stored row NAME, read from the page's own data directory.
+async function stored(name) {
+    const bytes = await page.evaluate(() => Array.from(Module.FS.readFile('/data/UserData.sqlite')));
+    const file = path.join(work, 'read.sqlite');
+    fs.writeFileSync(file, Buffer.from(bytes));
+    return execFileSync('sqlite3', [file, `select DATA from PLAYERDATATABLE where NAME = '${name}'`], { encoding: 'utf8' }).trim();
+}
+async function standsStill() {
+    const a = await page.screenshot({ encoding: 'base64' });
+    await sleep(500);
+    return a === await page.screenshot({ encoding: 'base64' });
+}
+
+test('the menu shows while the rest of the assets is held back, and a run plays once it is in', { timeout: 120000 }, async () => {
+    page = await browser.newPage();
+    await page.setViewport(phone);
+    const lines = [], problems = [], encodings = {};
+    page.on('console', (m) => {
+        lines.push(m.text());
+        if (m.type() === 'error' || m.type() === 'warn' && /^skirmora:/.test(m.text())) problems.push(m.text());
+    });
+    page.on('pageerror', (e) => problems.push(`uncaught: ${e.message}`));
+    page.on('response', (r) => { encodings[new URL(r.url()).pathname] = r.headers()['content-encoding'] || 'none'; });
+    const menu = waitForLine(lines, /"callAnalytics","args":\["MAINSCENE"\]/, 60);
+    await page.goto(`http://127.0.0.1:${server.address().port}/`);
+    await menu;
+    await sleep(1500);
+    assert.ok(requested.includes('/rest.pack'), 'the rest was asked for');
+    assert.ok(lines.includes('skirmora: assets package menu in'));
+    assert.equal(await page.evaluate(() => Module.assetPackArrived('rest')), false);
+    assert.ok(await page.$eval('#more', (e) => getComputedStyle(e).display !== 'none'), 'the bar shows what is still loading');
+    // The upgrade the guidance points at, held: nothing bought.
+    assert.equal(await stored('PLAYERSHURIKENFRAGCNT'), '30');
+    await tap(990, 916);
+    await sleep(1500);
+    assert.equal(await stored('PLAYERSHURIKENFRAGCNT'), '30', 'a touch while the rest was loading reached the game');
+    assert.deepEqual(['/', '/index.js', '/index.wasm', '/menu.pack'].map((f) => encodings[f]), ['gzip', 'gzip', 'gzip', 'gzip']);
+
+    const rest = waitForLine(lines, /^skirmora: assets package rest in$/, 30);
+    release();
+    await rest;
+    assert.ok(await page.$eval('#more', (e) => getComputedStyle(e).display === 'none'), 'the bar is gone');
+    await tap(990, 916);
+    await sleep(1500);
+    assert.equal(await stored('PLAYERSHURIKENFRAGCNT'), '29', 'the same touch buys once the rest is in');
+    const run = waitForLine(lines, /"callAnalytics","args":\["PLAYING"\]/, 30);
+    await tap(790, 2020);                       // start, then the stage pop-up's start
+    await sleep(2500);
+    await tap(740, 1960);
+    await run;
+    await sleep(1500);
+    assert.ok(!await standsStill(), 'the run plays');
+    // (The maker's services are not reachable from the test: the browser reports their failed loads.
+    // Chromium also says touchstart cannot be cancelled where the page already forbids every gesture.)
+    assert.deepEqual(problems.filter((p) => !/^(Failed to load resource: net::|Ignored attempt to cancel a touch(start|end) event)/.test(p)), []);
+});
