@@ -1,7 +1,8 @@
 // The page's first screen comes before most of its assets: Debian's headless Chromium with a phone's
 // screen and touch, the page from a loopback server that sends gzip where the browser accepts it and
-// holds rest.pack back until the test lets it go. The menu shows while the rest is held, and takes no
-// touch; once it is in, a run started from the menu plays.
+// holds menu.pack and rest.pack back until the test lets each go. The splash stays while the menu's
+// package is held; the menu shows while the rest is held, and takes no touch; once it is in, a run
+// started from the menu plays.
 //   WEB_PAGE_DIR   the built page (build-web/page)
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -18,15 +19,16 @@ const pageDir = process.env.WEB_PAGE_DIR;
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'skirmora-load-'));
 const phone = { width: 412, height: 915, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
 
-let release;
-const restReleased = new Promise((resolve) => { release = resolve; });
+const release = {}, released = {};
+for (const pack of ['menu', 'rest']) released[pack] = new Promise((resolve) => { release[pack] = resolve; });
 const requested = [];
 let server, browser, page;
 before(async () => {
     assert.ok(pageDir && fs.existsSync(path.join(pageDir, 'index.html')), `no page in ${pageDir} (./dev web builds it)`);
     server = http.createServer(async (request, answer) => {
         requested.push(new URL(request.url, 'http://127.0.0.1').pathname);
-        if (request.url.startsWith('/rest.pack')) await restReleased;
+        const pack = /^\/(menu|rest)\.pack/.exec(request.url);
+        if (pack) await released[pack[1]];
         servePageFile(pageDir, request, answer);
     });
     await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
@@ -38,7 +40,8 @@ before(async () => {
     });
 });
 after(async () => {
-    release();
+    release.menu();
+    release.rest();
     if (browser) await browser.close();
     if (server) server.close();
     fs.rmSync(work, { recursive: true, force: true });
@@ -64,7 +67,7 @@ async function standsStill() {
     return a === await page.screenshot({ encoding: 'base64' });
 }
 
-test('the menu shows while the rest of the assets is held back, and a run plays once it is in', { timeout: 120000 }, async () => {
+test('the splash waits for the menu\'s package, the menu shows while the rest is held back, a run plays once it is in', { timeout: 120000 }, async () => {
     page = await browser.newPage();
     await page.setViewport(phone);
     const lines = [], problems = [], encodings = {};
@@ -74,8 +77,14 @@ test('the menu shows while the rest of the assets is held back, and a run plays 
     });
     page.on('pageerror', (e) => problems.push(`uncaught: ${e.message}`));
     page.on('response', (r) => { encodings[new URL(r.url()).pathname] = r.headers()['content-encoding'] || 'none'; });
-    const menu = waitForLine(lines, /"callAnalytics","args":\["MAINSCENE"\]/, 60);
     await page.goto(`http://127.0.0.1:${server.address().port}/`);
+    await waitForLine(lines, /^skirmora: first frame drawn$/, 60);
+    // Past the splash's 6 s: it stays while what the menu shows is still on its way.
+    await sleep(8000);
+    assert.ok(requested.includes('/menu.pack'), 'the menu\'s package was asked for after the first frame');
+    assert.ok(!lines.some((l) => /"MAINSCENE"/.test(l)), 'the menu was built before its files were in');
+    const menu = waitForLine(lines, /"callAnalytics","args":\["MAINSCENE"\]/, 30);
+    release.menu();
     await menu;
     await sleep(1500);
     assert.ok(requested.includes('/rest.pack'), 'the rest was asked for');
@@ -90,7 +99,7 @@ test('the menu shows while the rest of the assets is held back, and a run plays 
     assert.deepEqual(['/', '/index.js', '/index.wasm', '/menu.pack'].map((f) => encodings[f]), ['gzip', 'gzip', 'gzip', 'gzip']);
 
     const rest = waitForLine(lines, /^skirmora: assets package rest in$/, 30);
-    release();
+    release.rest();
     await rest;
     assert.ok(await page.$eval('#more', (e) => getComputedStyle(e).display === 'none'), 'the bar is gone');
     await tap(990, 916);
