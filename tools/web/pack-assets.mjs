@@ -1,7 +1,8 @@
 // The page's later packages and its compressed files: node tools/web/pack-assets.mjs ASSETS LISTS PAGE
 //   LISTS/menu.txt, LISTS/rest.txt (tools/web/make-packs.sh)  ->  PAGE/menu.pack, PAGE/rest.pack: the
 //   files one after another, and PAGE/packs.json: each package's file, size and files ([path, bytes]),
-//   in the order the page fetches them (page-pre.js writes them under /game/assets).
+//   in the order the page fetches them (page-pre.js writes them under /game/assets); and the size of what
+//   comes before the game starts (index.wasm, index.data) into PAGE/index.html, for its first bar.
 // Then every file of PAGE that gzip makes notably smaller gets a .gz beside it, which the servers send
 // to a browser that accepts it (tools/web/static-files.mjs).
 import fs from 'node:fs';
@@ -18,6 +19,10 @@ for (const name of ['menu', 'rest']) {
     packs.push({ name, file: `${name}.pack`, bytes: data.length, files: files.map((file, i) => [file, parts[i].length]) });
 }
 fs.writeFileSync(path.join(page, 'packs.json'), JSON.stringify({ packs }));
+// The first loading bar's total: what comes before the game starts.
+const first = ['index.wasm', 'index.data'].reduce((sum, file) => sum + fs.statSync(path.join(page, file)).size, 0);
+const html = path.join(page, 'index.html');
+fs.writeFileSync(html, fs.readFileSync(html, 'utf8').replace(/\/\*@FIRST_BYTES@\*\/\d*/, `/*@FIRST_BYTES@*/${first}`));
 
 for (const file of fs.readdirSync(page)) {
     if (file.endsWith('.gz') || file.endsWith('.png')) continue;

@@ -143,17 +143,41 @@ Module['printErr'] = function (text) {
     else console.log(text);
 };
 
-// The loading bar follows the assets' download ("Downloading data... (LOADED/TOTAL)").
+// The first loading bar follows the wasm and index.data together (the page holds their sizes, stamped
+// at build: firstBytes): index.data through emscripten's "Downloading data... (LOADED/TOTAL)", the
+// wasm through a count of its bytes as they stream into the compiler.
+var firstLoaded = { wasm: 0, data: 0 };
+function showFirst() {
+    var loaded = firstLoaded.wasm + firstLoaded.data, total = Math.max(firstBytes, loaded);
+    document.getElementById('fill').style.width = (total ? 100 * loaded / total : 0) + '%';
+    document.getElementById('bytes').textContent = megabytes(loaded) + ' of ' + megabytes(total);
+}
 Module['setStatus'] = function (text) {
-    var loading = document.getElementById('loading');
     var match = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text);
     if (match) {
-        var loaded = Number(match[1]), total = Number(match[2]);
-        document.getElementById('fill').style.width = (total ? 100 * loaded / total : 0) + '%';
-        document.getElementById('bytes').textContent = megabytes(loaded) + ' of ' + megabytes(total);
+        firstLoaded.data = Number(match[1]);
+        showFirst();
     } else if (!text) {
-        loading.style.display = 'none';
+        document.getElementById('loading').style.display = 'none';
     }
+};
+Module['instantiateWasm'] = function (imports, receive) {
+    fetch(locateFile('index.wasm'), { credentials: 'same-origin' }).then(function (answer) {
+        if (!answer.ok) throw new Error('index.wasm: status ' + answer.status);
+        var counted = answer.body.pipeThrough(new TransformStream({
+            transform: function (chunk, out) {
+                firstLoaded.wasm += chunk.length;
+                showFirst();
+                out.enqueue(chunk);
+            },
+        }));
+        return WebAssembly.instantiateStreaming(new Response(counted, { headers: { 'Content-Type': 'application/wasm' } }), imports);
+    }).then(function (result) {
+        receive(result.instance, result.module);
+    }).catch(function (error) {
+        abort('the game could not be loaded (' + error.message + ')');
+    });
+    return {};
 };
 Module['onRuntimeInitialized'] = function () {
     document.getElementById('loading').style.display = 'none';
