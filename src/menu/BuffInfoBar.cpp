@@ -3,12 +3,10 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/MenuItemImage.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/scene/Scene.h"
 #include "content/tables/LevelDataUtil.h"
 #include "content/tables/TextUtil.h"
 #include "common/platform/SoundManager.h"
 #include "common/platform/StaticUtils.h"
-#include "menu/MenuScene.h"
 #include "menu/MenuSceneManager.h"
 #include "common/style/UiStyle.h"
 #include "common/widgets/ScrollMenu.h"
@@ -81,14 +79,11 @@ void BuffInfoBar::onUpgradeBtn() {
         SoundManager::effectSound(UiStyle::clickSound);
         return;
     }
-    // On the menu scene; a board shown on its own puts the question on its own scene.
-    eng::Node* menu = MenuSceneManager::getInstance()->menuScene;
-    if (menu == nullptr) menu = getScene();
     YesNoConfirmUi* confirm = YesNoConfirmUi::create();
-    if (menu == nullptr || confirm == nullptr) return;
+    if (confirm == nullptr) return;
     confirm->getNameLabel()->setString("BUY " + TextUtil::getEtcName(elementType) + " ?");
     confirm->setYesFunc([this] { buyConfirmed(); });
-    menu->addChild(confirm, kConfirmZOrder);
+    MenuSceneManager::getInstance()->showOverMenu(confirm, kConfirmZOrder, this);
 }
 
 void BuffInfoBar::buyConfirmed() {
@@ -135,16 +130,17 @@ void BuffInfoBar::renewNameLabel() {
 void BuffInfoBar::renewPriceIconLabel() {
     priceLabel->getIconSpr()->setTexture("texture/share/icon/diafragment.png");
     priceLabel->changeIconScale(0.625f);
-    priceLabel->getLabel()->setColor(UiStyle::gemRed);
     priceLabel->changeText(StaticUtils::numCovertDotString(cost()));
 }
 
 void BuffInfoBar::renewUpgradeBtn() {
-    const bool enabled = !isHave && checkCanUpgrade();
+    const bool affordable = checkCanUpgrade();
+    const bool enabled = !isHave && affordable;
     upgradeBtn->setEnabled(enabled);
     const uint8_t opacity = enabled || isHave ? 255 : 178;
     upgradeMenu->setOpacity(opacity);
     priceLabel->changeOpacity(opacity);
+    if (!isHave) priceLabel->getLabel()->setColor(UiStyle::priceColor(affordable));   // "EQUIPPED" keeps its green
 }
 
 void BuffInfoBar::renewAfterPayment() {

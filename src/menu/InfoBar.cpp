@@ -119,7 +119,6 @@ void InfoBar::generatePriceIconLabel() {
     priceLabel = SortIconLabel::create(priceIcon(categoryType), "0", 65);
     priceLabel->changeIconRightDirection(false);
     priceLabel->changeIconScale(0.625f);
-    priceLabel->getLabel()->setColor(UiStyle::gemRed);
     priceLabel->getLabel()->setPositionY(-2);
     priceLabel->setPosition(kUpgradeMenuPos);
     addChild(priceLabel, 1);
@@ -324,9 +323,11 @@ void InfoBar::renewNew() {
 }
 
 void InfoBar::renewUpgradeBtn() {
-    const bool enabled = !isLocked && !isNew && checkCanUpgrade();
+    const bool affordable = checkCanUpgrade();
+    const bool enabled = !isLocked && !isNew && affordable;
     upgradeBtn->setEnabled(enabled);
     const uint8_t opacity = enabled ? 255 : kDimmedOpacity;
     upgradeMenu->setOpacity(opacity);
     priceLabel->changeOpacity(opacity);
+    priceLabel->getLabel()->setColor(UiStyle::priceColor(affordable));
 }
