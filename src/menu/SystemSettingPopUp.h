@@ -31,18 +31,12 @@ public:
     eng::MenuItemImage* getRankBtn() const { return rankBtn; }
     eng::MenuItemImage* getCreditBtn() const { return creditBtn; }
     eng::MenuItemImage* getPrivacyPolicyBtn() const { return privacyPolicyBtn; }
-    eng::Sprite* getSettingBg() const { return settingBg; }
     const char* className() const override { return "SystemSettingPopUp"; }
 
 protected:
     SystemSettingPopUp() = default;
 
 private:
-    float rowY(int row) const;      // a row's centre in the base node: the rows share the panel evenly
-
-    float panelTop = 0;
-    float panelBottom = 0;
-    int rowCnt = 0;
     // Children, owned by the node tree.
     eng::Sprite* settingBg = nullptr;
     eng::Menu* menu = nullptr;

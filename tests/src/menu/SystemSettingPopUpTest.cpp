@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/nodes/MenuItemImage.h"
-#include "engine/nodes/Sprite.h"
 #include "MenuScreenFixture.h"
 #include "common/platform/PrivacySettings.h"
 #include "menu/CreditLayer.h"
@@ -114,48 +113,6 @@ TEST_F(SystemSettingPopUpTest, ThePrivacyButtonShowsOnlyWhereTheConsentModuleAsk
     EXPECT_EQ(consent.targets[0], popUp);
     EXPECT_TRUE(consent.hasEnded);
     EXPECT_EQ(effects("sound/click.wav"), clicks) << "no click of its own";
-}
-
-// The panel fills the pop-up's body below the title strip but for one margin all round, and its rows
-// of buttons share it evenly, whether the privacy policy's row is offered or not: no empty third.
-TEST_F(SystemSettingPopUpTest, TheRowsShareThePanelEvenlyWithOrWithoutThePrivacyRow) {
-    for (const bool offered : {false, true}) {
-        AskingConsent consent;
-        if (offered) PrivacySettings::bind(&consent);
-        SystemSettingPopUp* popUp = open();
-        PrivacySettings::bind(nullptr);
-        const eng::Rect card = popUp->getBaseBg()->getBoundingBox();
-        const eng::Rect strip = popUp->getTopBg()->getBoundingBox();
-        const eng::Rect panel = popUp->getSettingBg()->getBoundingBox();
-        const float margin = panel.minX() - card.minX();
-        EXPECT_GT(margin, 0) << offered;
-        EXPECT_NEAR(card.maxX() - panel.maxX(), margin, 0.5f) << offered;
-        EXPECT_NEAR(strip.minY() - panel.maxY(), margin, 0.5f) << offered;
-        EXPECT_NEAR(panel.minY() - card.minY(), margin, 0.5f) << offered;
-
-        // Rows by their buttons, top down: each centred in its share of the panel, inside it, apart.
-        const std::vector<std::vector<eng::MenuItemImage*>> rows = {
-            {popUp->getBgmBtn(), popUp->getSfxBtn()},
-            {popUp->getRankBtn(), popUp->getCreditBtn()},
-            {popUp->getPrivacyPolicyBtn()},
-        };
-        const int shownRows = offered ? 3 : 2;
-        const float share = panel.size.height / static_cast<float>(shownRows);
-        std::vector<eng::Rect> boxes;
-        for (int row = 0; row < 3; ++row) {
-            for (eng::MenuItemImage* button : rows[static_cast<size_t>(row)]) {
-                EXPECT_EQ(button->isVisible(), row < shownRows) << offered << " row " << row;
-                EXPECT_EQ(button->isEnabled(), row < shownRows) << offered << " row " << row;
-                if (row >= shownRows) continue;
-                const eng::Rect box = button->getBoundingBox();
-                EXPECT_NEAR(box.midY(), panel.maxY() - share * (static_cast<float>(row) + 0.5f), 0.5f) << offered << " row " << row;
-                EXPECT_EQ(panel.intersectionWith(box), box) << offered << " row " << row;
-                for (const eng::Rect& other : boxes) EXPECT_FALSE(box.intersects(other)) << offered << " row " << row;
-                boxes.push_back(box);
-            }
-        }
-        popUp->removeFromParent();
-    }
 }
 
 }  // namespace
