@@ -130,17 +130,16 @@ void BuffInfoBar::renewNameLabel() {
 void BuffInfoBar::renewPriceIconLabel() {
     priceLabel->getIconSpr()->setTexture("texture/share/icon/diafragment.png");
     priceLabel->changeIconScale(0.625f);
+    priceLabel->getLabel()->setColor(UiStyle::gemRed);
     priceLabel->changeText(StaticUtils::numCovertDotString(cost()));
 }
 
 void BuffInfoBar::renewUpgradeBtn() {
-    const bool affordable = checkCanUpgrade();
-    const bool enabled = !isHave && affordable;
+    const bool enabled = !isHave && checkCanUpgrade();
     upgradeBtn->setEnabled(enabled);
     const uint8_t opacity = enabled || isHave ? 255 : 178;
     upgradeMenu->setOpacity(opacity);
     priceLabel->changeOpacity(opacity);
-    if (!isHave) priceLabel->getLabel()->setColor(UiStyle::priceColor(affordable));   // "EQUIPPED" keeps its green
 }
 
 void BuffInfoBar::renewAfterPayment() {

@@ -119,6 +119,7 @@ void InfoBar::generatePriceIconLabel() {
     priceLabel = SortIconLabel::create(priceIcon(categoryType), "0", 65);
     priceLabel->changeIconRightDirection(false);
     priceLabel->changeIconScale(0.625f);
+    priceLabel->getLabel()->setColor(UiStyle::gemRed);
     priceLabel->getLabel()->setPositionY(-2);
     priceLabel->setPosition(kUpgradeMenuPos);
     addChild(priceLabel, 1);
@@ -323,11 +324,9 @@ void InfoBar::renewNew() {
 }
 
 void InfoBar::renewUpgradeBtn() {
-    const bool affordable = checkCanUpgrade();
-    const bool enabled = !isLocked && !isNew && affordable;
+    const bool enabled = !isLocked && !isNew && checkCanUpgrade();
     upgradeBtn->setEnabled(enabled);
     const uint8_t opacity = enabled ? 255 : kDimmedOpacity;
     upgradeMenu->setOpacity(opacity);
     priceLabel->changeOpacity(opacity);
-    priceLabel->getLabel()->setColor(UiStyle::priceColor(affordable));
 }

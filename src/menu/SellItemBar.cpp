@@ -161,17 +161,10 @@ void SellItemBar::generatePriceLabel() {
                                        StaticUtils::numCovertDotString(static_cast<long long>(price)), 65);
     priceLabel->changeIconRightDirection(false);
     priceLabel->changeIconScale(0.625f);
+    priceLabel->getLabel()->setColor(UiStyle::gemRed);
     priceLabel->getLabel()->setPositionY(-2);
     priceLabel->setPosition(buyMenu->getPosition());
     addChild(priceLabel);
-    renewPriceColor();
-}
-
-void SellItemBar::renewPriceColor() { priceLabel->getLabel()->setColor(UiStyle::priceColor(checkCanPayment())); }
-
-void SellItemBar::onEnter() {
-    eng::Node::onEnter();
-    listen(Wallet::getInstance()->changed, [this](const WalletNews&) { renewPriceColor(); });
 }
 
 void SellItemBar::onBuyBtn() {

@@ -28,7 +28,6 @@ public:
     bool checkCanPayment() const;
     void onBuyBtn();
     void buyEffect();
-    void renewPriceColor();     // red while the price cannot be paid
 
     // The offer's fragments: 50 plus the per-stage clear reward of every stage up to `maxStage`.
     static long long stageSum(bool shurikens, long long maxStage);
@@ -51,10 +50,7 @@ public:
     const std::string& getOfferName() const { return offerName; }
     const std::string& getLogName() const { return logName; }
     eng::MenuItemImage* getBuyBtn() const { return buyBtn; }
-    SortIconLabel* getPriceLabel() const { return priceLabel; }
     const char* className() const override { return "SellItemBar"; }
-    // Renews the price's colour after every stored payment while on screen.
-    void onEnter() override;
 
 protected:
     SellItemBar();

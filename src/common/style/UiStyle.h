@@ -15,9 +15,6 @@ inline constexpr eng::Color3B lightPanel{247, 248, 250};
 inline constexpr eng::Color3B sandPanel{230, 226, 214};
 inline constexpr eng::Color3B white{255, 255, 255};
 
-// A price reads red only while the player cannot pay it.
-constexpr eng::Color3B priceColor(bool affordable) { return affordable ? darkText : gemRed; }
-
 // The dark edge that keeps white or yellow text readable on the yellow and light panels.
 inline constexpr eng::Color4B textEdge{56, 56, 56, 255};
 inline constexpr float textEdgeWidth = 3;

@@ -12,9 +12,7 @@
 #include "menu/UpgradeArrowBar.h"
 #include "content/tables/LevelDataUtil.h"
 #include "content/tables/TextUtil.h"
-#include "common/style/UiStyle.h"
 #include "common/widgets/SortIconLabel.h"
-#include "content/userdata/Wallet.h"
 
 namespace {
 
@@ -46,7 +44,6 @@ protected:
         return stored("select group_concat(DATA, ',') from (select DATA from PLAYERDATATABLE where ID < 4 order by ID)");
     }
     void upgradeTap(InfoBar* b, int times = 1) { tapTimes(centreInWorld(b->getUpgradeBtn()), times); }
-    eng::Color3B priceColor(InfoBar* b) { return b->getPriceLabel()->getLabel()->getColor(); }
 
     ListBoard* board = nullptr;
 };
@@ -86,43 +83,6 @@ TEST_F(InfoBarTest, TwoTapsInOneFrameUpgradeOnceAndAShortBalanceDisablesTheButto
     EXPECT_TRUE(anyLabelReads("NEED MORE..."));
     EXPECT_EQ(storedMoney(), "0,0,0");
     EXPECT_EQ(weapons().getWeaponData(0)->level.getData(), 2);
-}
-
-// A price reads red only while its currency falls short, and turns as the wallet changes; an owned
-// passive keeps its green "EQUIPPED".
-TEST_F(InfoBarTest, APriceIsRedOnlyWhileItsCurrencyFallsShort) {
-    const long long threeArrowCost = LevelDataUtil::getEtcGemCost(1);
-    ASSERT_GT(LevelDataUtil::getEtcGemCost(2), threeArrowCost);
-    ASSERT_LE(LevelDataUtil::getArrowUpgradeGemCnt(0), threeArrowCost);
-    setMoney(LevelDataUtil::getWeaponUpgradeFragCnt(0, 0), 0, threeArrowCost);
-    openBoard();
-    InfoBar* normal = bar(0, 0);
-    InfoBar* arrow = bar(2, 0);
-    InfoBar* threeArrow = bar(2, 1);
-    InfoBar* tallBar = bar(2, 2);
-    EXPECT_EQ(priceColor(normal), UiStyle::darkText);
-    EXPECT_EQ(priceColor(arrow), UiStyle::darkText);
-    EXPECT_EQ(priceColor(threeArrow), UiStyle::darkText) << "exactly the price";
-    EXPECT_EQ(priceColor(tallBar), UiStyle::gemRed);
-
-    upgradeTap(normal);
-    EXPECT_EQ(priceColor(normal), UiStyle::gemRed) << "the next level's price is out of reach";
-
-    board->onTypeBtn(2);
-    upgradeTap(threeArrow);
-    ASSERT_NE(dialog(), nullptr);
-    tap(centreInWorld(dialog()->getYesBtn()));
-    EXPECT_EQ(storedMoney(), "0,0,0");
-    EXPECT_EQ(priceColor(arrow), UiStyle::gemRed);
-    EXPECT_EQ(price(threeArrow), "EQUIPPED");
-    EXPECT_EQ(priceColor(threeArrow), UiStyle::shurikenGreen);
-
-    // Gems from elsewhere, through the wallet: the list's prices turn back.
-    ASSERT_TRUE(Wallet::getInstance()->commit("a reward", {[&] { player().sumGemFragCnt(threeArrowCost * 10, false); }},
-                                              WalletNews{2}));
-    EXPECT_EQ(priceColor(arrow), UiStyle::darkText);
-    EXPECT_EQ(priceColor(tallBar), UiStyle::darkText);
-    EXPECT_EQ(priceColor(threeArrow), UiStyle::shurikenGreen);
 }
 
 TEST_F(InfoBarTest, ABarScrolledUnderTheTopStripIgnoresItsUpgradeTap) {

@@ -4,9 +4,6 @@
 #include "engine/nodes/ScrollView.h"
 #include "engine/nodes/Sprite.h"
 #include "MenuScreenFixture.h"
-#include "common/style/UiStyle.h"
-#include "common/widgets/SortIconLabel.h"
-#include "content/userdata/Wallet.h"
 #include "menu/SellItemBar.h"
 #include "menu/StoreLayer.h"
 
@@ -130,35 +127,6 @@ TEST_F(StoreLayerTest, EachOfferTakesItsPriceAndGivesItsFragmentsInOneSaveOrRefu
         store->removeFromParent();
         step(1);   // the notices and flashes finish
     }
-}
-
-// A price reads red only while the gems fall short, and follows the wallet while the store is open.
-TEST_F(StoreLayerTest, APriceIsRedOnlyWhileTheGemsFallShort) {
-    // One letter an offer, in the store's order: d for the dark text, r for red.
-    auto colours = [](StoreLayer* store) {
-        std::string letters;
-        for (SellItemBar* b : store->getBars()) {
-            const eng::Color3B c = b->getPriceLabel()->getLabel()->getColor();
-            letters += c == UiStyle::darkText ? 'd' : c == UiStyle::gemRed ? 'r' : '?';
-        }
-        return letters;
-    };
-    setMoney(0, 0, 600);
-    StoreLayer* store = openStore();
-    EXPECT_EQ(colours(store), "ddrddr");
-    buy(bar(store, 5));
-    tap(centreInWorld(dialog()->getYesBtn()));
-    ASSERT_EQ(storedMoney(), "3000,0,100");
-    EXPECT_EQ(colours(store), "drrdrr");
-    buy(bar(store, 7));
-    tap(centreInWorld(dialog()->getYesBtn()));
-    EXPECT_EQ(colours(store), "rrrrrr") << "no gem left";
-    ASSERT_TRUE(Wallet::getInstance()->commit("a reward", {[&] { player().sumGemFragCnt(1000, false); }}));
-    EXPECT_EQ(colours(store), "dddddd");
-    // A store built on a short wallet starts red.
-    store->removeFromParent();
-    player().setGemCnt(99, true);
-    EXPECT_EQ(colours(openStore()), "rrrrrr");
 }
 
 TEST_F(StoreLayerTest, NoPaysNothingAndYesChecksTheGemsAgain) {
