@@ -3,12 +3,10 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/MenuItemImage.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/scene/Scene.h"
 #include "content/tables/LevelDataUtil.h"
 #include "content/tables/TextUtil.h"
 #include "common/platform/SoundManager.h"
 #include "common/platform/StaticUtils.h"
-#include "menu/MenuScene.h"
 #include "menu/MenuSceneManager.h"
 #include "common/style/UiStyle.h"
 #include "common/widgets/ScrollMenu.h"
@@ -81,14 +79,11 @@ void BuffInfoBar::onUpgradeBtn() {
         SoundManager::effectSound(UiStyle::clickSound);
         return;
     }
-    // On the menu scene; a board shown on its own puts the question on its own scene.
-    eng::Node* menu = MenuSceneManager::getInstance()->menuScene;
-    if (menu == nullptr) menu = getScene();
     YesNoConfirmUi* confirm = YesNoConfirmUi::create();
-    if (menu == nullptr || confirm == nullptr) return;
+    if (confirm == nullptr) return;
     confirm->getNameLabel()->setString("BUY " + TextUtil::getEtcName(elementType) + " ?");
     confirm->setYesFunc([this] { buyConfirmed(); });
-    menu->addChild(confirm, kConfirmZOrder);
+    MenuSceneManager::getInstance()->showOverMenu(confirm, kConfirmZOrder, this);
 }
 
 void BuffInfoBar::buyConfirmed() {

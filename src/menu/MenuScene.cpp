@@ -115,12 +115,21 @@ bool MenuScene::init() {
     return true;
 }
 
-// After the reveals, never over one: two modal screens at once would show each other's buttons.
-// The flag is saved before the prompt shows, so closing the game on it never brings it back.
+void MenuScene::onEnter() {
+    eng::Layer::onEnter();
+    listen(MenuSceneManager::getInstance()->overMenu, [this](eng::Node* node, int zOrder) { addChild(node, zOrder); });
+}
+
+// After the reveals, never over one: two modal screens at once would show each other's buttons. Nor
+// while the menu guidance has a step to show (a best past 20 with the settings file lost): its caption
+// would stand over the prompt, which would hold the controls the caption points at; the prompt comes
+// at a later menu. The flag is saved before the prompt shows, so closing the game on it never brings
+// it back.
 void MenuScene::rateUsOnce() {
     SystemUserDataManager* system = UserDataDirector::getInstance()->getSystemDataMng();
     PlayerDataManager* player = UserDataDirector::getInstance()->getPlayerDataManager();
     if (system->getRateUs() || player->maxStage.getData() < kRatePromptStage) return;
+    if (!MenuGuide::shared()->menuStepsDone()) return;
     system->setRateUs(true);
     system->saveRateUs();
     generateRateUs();

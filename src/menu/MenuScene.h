@@ -42,7 +42,7 @@ public:
     // Unlocks the first locked weapon the best stage has reached and reveals it; the reveal's OK runs
     // this again, so weapons unlocked together are revealed one after another.
     void runNewWeaponOpen();
-    // The rating prompt, once from best 20, when the last reveal is done.
+    // The rating prompt, once from best 20, when the last reveal is done and no guidance step is left.
     void rateUsOnce();
     // The first-run guidance: upgrade the normal shuriken (buyTuto), then press start (startTuto);
     // stageSelectTuto starts the stage-select step on its own.
@@ -63,6 +63,8 @@ public:
     eng::MenuItemImage* getShopBtn() const { return shopBtn; }
     eng::MenuItemImage* getSettingBtn() const { return settingBtn; }
     const char* className() const override { return "MenuScene"; }
+    // Takes what the menu's screens ask to show over it (MenuSceneManager::overMenu) while on screen.
+    void onEnter() override;
 
 protected:
     MenuScene();

@@ -9,11 +9,9 @@
 #include "engine/nodes/MenuItemImage.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "common/platform/SoundManager.h"
 #include "common/platform/StaticUtils.h"
 #include "common/platform/host/AnalyticsCommunicator.h"
-#include "menu/MenuScene.h"
 #include "menu/MenuSceneManager.h"
 #include "menu/WhiteFlash.h"
 #include "common/style/UiStyle.h"
@@ -49,13 +47,6 @@ constexpr const char* kPayIcons[] = {"texture/share/icon/shuricanfragment.png", 
 constexpr int kDialogZ = 90909090;
 
 PlayerDataManager& player() { return *UserDataDirector::getInstance()->getPlayerDataManager(); }
-
-// The question and the flash cover the whole menu, store included.
-eng::Node* menuSceneNode() {
-    MenuScene* menu = MenuSceneManager::getInstance()->menuScene;
-    if (menu) return menu;
-    return eng::Director::shared().runningScene();
-}
 
 }  // namespace
 
@@ -189,7 +180,8 @@ void SellItemBar::onBuyBtn() {
     dialog->setYesFunc([self] {
         if (self->reward) self->pay();
     });
-    menuSceneNode()->addChild(dialog, kDialogZ);
+    // The question and the flash cover the whole menu, store included.
+    MenuSceneManager::getInstance()->showOverMenu(dialog, kDialogZ, this);
 }
 
 void SellItemBar::paymentCost() {
@@ -226,6 +218,6 @@ void SellItemBar::showNotice(const std::string& text) {
 }
 
 void SellItemBar::buyEffect() {
-    menuSceneNode()->addChild(WhiteFlash::create(visibleSize, true), kDialogZ);
+    MenuSceneManager::getInstance()->showOverMenu(WhiteFlash::create(visibleSize, true), kDialogZ, this);
     SoundManager::effectSound("sound/buy.wav");
 }

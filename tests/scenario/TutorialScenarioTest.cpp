@@ -406,4 +406,36 @@ TEST(TutorialScenario, AGuidedRunAfterAnUnfinishedOneStartsWithTheBarFree) {
     EXPECT_EQ(game.guidanceFlags(), "true true true true");
 }
 
+// A best past 20 with the guidance's keys lost (the settings file gone, the database kept): the
+// start step shows and the rating prompt waits, never under its caption; once the steps are done the
+// next launch asks.
+TEST(TutorialScenario, TheRatingPromptWaitsUntilTheMenuGuidanceIsDone) {
+    MenuScenario game(MenuScenario::Player::New);
+    game.firstLaunch();
+    game.setPlayer("PLAYERMAXSTAGE", 20);
+    game.exec("update WEAPONDATATABLE set level = 1 where ID = 0");   // the upgrade step counts as done
+    for (int type = 1; type <= 21; ++type)
+        if (LevelDataUtil::getWeaponUnlockWave(type) <= 20)
+            game.exec("update WEAPONDATATABLE set unlock = 1 where ID = " + std::to_string(type));
+    std::filesystem::remove(game.data.file("usersettings.conf"));
+    GameRun run = game.play("wait 1\ndump " + game.file("guided.json") + "\n" + shot("tuto_start_no_rating.png") +
+                            "press " + kMenuStart + "\nwait 2\npress " + kPopUpStart + "\nwait 2\ndump " +
+                            game.file("run.json") + "\nquit\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    rapidjson::Document dump = readDump(game.file("guided.json"));
+    EXPECT_EQ(onScreen(dump), "nowPlayingGameStart overlay");
+    EXPECT_STREQ(dump["state"]["menu"]["open"].GetString(), "menu");
+    EXPECT_EQ(readWholeFile(game.file("guided.json")).find("Rate Us ?"), std::string::npos);
+    EXPECT_TRUE(readDump(game.file("run.json"))["state"].HasMember("run")) << "the start step led into a run";
+    EXPECT_EQ(game.settingsFile().find("rateUs = true"), std::string::npos);
+
+    run = game.play("wait 1\ndump " + game.file("asked.json") + "\n" + shot("menu_rating_after_guidance.png") + "quit\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    dump = readDump(game.file("asked.json"));
+    EXPECT_EQ(onScreen(dump), "none");
+    EXPECT_STREQ(dump["state"]["menu"]["open"].GetString(), "YesNoConfirmUi");
+    EXPECT_NE(readWholeFile(game.file("asked.json")).find("\"Rate Us ?\""), std::string::npos);
+    EXPECT_NE(game.settingsFile().find("rateUs = true"), std::string::npos);
+}
+
 }  // namespace

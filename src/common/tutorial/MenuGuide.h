@@ -34,6 +34,12 @@ public:
     virtual void startStageSelectAndStart(eng::Node* target, int zOrder, Callback ended) = 0;
     virtual void endStageSelectAndStart() = 0;
 
+    // Every menu step done and none on screen.
+    bool menuStepsDone() {
+        return getIsPlayingBuyWeapon() && getIsPlayingGameStart() && getIsStageSelectAndStart() &&
+               !getNowPlayingBuyWeapon() && !getNowPlayingGameStart() && !getNowSelectAndStart();
+    }
+
     static MenuGuide* shared();
     static void bind(MenuGuide* guide) { bound() = guide; }   // null goes back to TutoManager
 

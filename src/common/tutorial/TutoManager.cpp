@@ -15,7 +15,6 @@
 #include "engine/platform/StateDump.h"
 #include "engine/scene/Director.h"
 #include "common/core/GameData.h"
-#include "common/tutorial/GuidedRun.h"
 #include "common/style/UiStyle.h"
 #include "content/userdata/UserDataDirector.h"
 
@@ -266,29 +265,29 @@ void TutoManager::showCaption(bool& shown, const Caption& caption, eng::Node* ta
     }
 }
 
-void TutoManager::firstGameTuto(GuidedRun& guided) {
-    run = &guided;
-    stageUps = guided.stageAdvanced().connect([this](int stage) { stageUp(stage); });
+void TutoManager::firstGameTuto(eng::Node& target, eng::Signal<int>& stageAdvanced) {
+    run = &target;
+    stageUps = stageAdvanced.connect([this](int stage) { stageUp(stage); });
     if (isFirstGame) return;
-    guided.setArrowBlock(true);
-    guided.setControlBlock(!eng::SettingsStore::shared().getBool(kFirstGameBegunKey, false));
-    guided.setIsTuto(true);
+    runOrders.arrowBlock.emit(true);
+    runOrders.controlBlock.emit(!eng::SettingsStore::shared().getBool(kFirstGameBegunKey, false));
+    runOrders.tuto.emit(true);
     runBrickClear = runStickWeapon = runReboundWeapon = false;
     reboundWait = 0;
-    startIsFirstGame(guided.getGuideTarget(), kFirstGameZOrder, [this] {
+    startIsFirstGame(&target, kFirstGameZOrder, [this] {
         if (!run) return;
-        run->setArrowBlock(false);
-        run->setControlBlock(false);
-        run->setIsTuto(false);
+        runOrders.arrowBlock.emit(false);
+        runOrders.controlBlock.emit(false);
+        runOrders.tuto.emit(false);
     });
 }
 
 void TutoManager::stageUp(int stage) {
-    if (nowFirstGame && stage == kTutoKnifeStage && run) run->addTutoWeapon(kTutoKnifeType);
+    if (nowFirstGame && stage == kTutoKnifeStage && run) runOrders.addWeapon.emit(kTutoKnifeType);
 }
 
-void TutoManager::leaveRun(GuidedRun* guided) {
-    if (run != guided) return;
+void TutoManager::leaveRun(eng::Node* target) {
+    if (run != target) return;
     run = nullptr;
     stageUps.disconnect();
     captionText.clear();
@@ -302,59 +301,58 @@ void TutoManager::leaveRun(GuidedRun* guided) {
 // The caption's freeze takes effect from the next frame, as a zero-delay timer on the run.
 void TutoManager::freeze() {
     if (!run) return;
-    if (eng::Node* target = run->getGuideTarget())
-        target->scheduleOnce([this](float) { if (run) run->setIsStop(true); }, 0, kFreezeKey);
+    run->scheduleOnce([this](float) { if (run) runOrders.stop.emit(true); }, 0, kFreezeKey);
 }
 
 void TutoManager::unfreeze() {
     if (!run) return;
-    if (eng::Node* target = run->getGuideTarget()) target->unschedule(kFreezeKey);
-    run->setIsStop(false);
+    run->unschedule(kFreezeKey);
+    runOrders.stop.emit(false);
 }
 
-void TutoManager::updateTuto(GuidedRun& guided, float dt) {
-    if (&guided != run || !captionText.empty()) return;   // one caption at a time, the run frozen under it
-    eng::Node* target = guided.getGuideTarget();
+void TutoManager::updateTuto(eng::Node& target, const Sight& sight, float dt) {
+    if (&target != run || !captionText.empty()) return;   // one caption at a time, the run frozen under it
     const int stage = GameData::getInstance()->stageNum;
     if (stage == kBrickClearStage) {
         if (!runBrickClear) {
             runBrickClear = true;
             if (!nowShowBrickClear) freeze();
-            showBrickClear(target, kCaptionZOrder, [this] { unfreeze(); });
-        } else if (!runStickWeapon && guided.isLastWeaponSticked()) {
+            showBrickClear(&target, kCaptionZOrder, [this] { unfreeze(); });
+        } else if (!runStickWeapon && sight.lastWeaponSticked) {
             runStickWeapon = true;
             if (!nowShowStickWeapon) freeze();
-            showStickWeapon(target, kCaptionZOrder, [this] {
+            showStickWeapon(&target, kCaptionZOrder, [this] {
                 unfreeze();
-                if (run) for (int i = 0; i < kStickKnifeCnt; ++i) run->addTutoWeapon(kTutoKnifeType);
+                if (run) for (int i = 0; i < kStickKnifeCnt; ++i) runOrders.addWeapon.emit(kTutoKnifeType);
             });
         }
     } else if (stage == kReboundStage) {
         // The stage-2 brick can die before the knife sticks in it; its knives still come, without the
-        // caption, or nothing would be left to fall and free the bar.
+        // caption, or nothing would be left to fall and free the bar. (A knife handed out waits for
+        // its throw, so the sight taken before still holds.)
         if (!runStickWeapon) {
             runStickWeapon = true;
-            for (int i = 0; i < kStickKnifeCnt; ++i) guided.addTutoWeapon(kTutoKnifeType);
+            for (int i = 0; i < kStickKnifeCnt; ++i) runOrders.addWeapon.emit(kTutoKnifeType);
         }
         // With the bar fixed in the middle the weapons fly straight up and down, and stage 3's side
         // bricks stay out of reach; a knife that never falls must not leave the bar blocked, so the
         // step also comes after a while at this stage.
         reboundWait += dt;
-        if (!runReboundWeapon && (guided.isWeaponFalling(kTutoKnifeType) || reboundWait >= kReboundWaitLimit)) {
+        if (!runReboundWeapon && (sight.knifeFalling || reboundWait >= kReboundWaitLimit)) {
             runReboundWeapon = true;
             if (!nowShowReboundWeapon) freeze();
-            showReboundWeapon(target, kCaptionZOrder, [this] {
+            showReboundWeapon(&target, kCaptionZOrder, [this] {
                 unfreeze();
                 if (!run) return;
-                for (int i = 0; i < kReboundShurikenCnt; ++i) run->addTutoWeapon(kTutoShurikenType);
-                run->setControlBlock(false);
+                for (int i = 0; i < kReboundShurikenCnt; ++i) runOrders.addWeapon.emit(kTutoShurikenType);
+                runOrders.controlBlock.emit(false);
             });
         }
     } else if (stage >= kEndStage) {
         // Also ends a guided run that started past stage 4 (a best stage kept while the flags were lost).
         endIsFirstGame();
         if (!nowShowPlaySeconds) freeze();
-        showPlaySeconds(target, kCaptionZOrder, [this] { unfreeze(); });
+        showPlaySeconds(&target, kCaptionZOrder, [this] { unfreeze(); });
     }
 }
 

@@ -7,8 +7,6 @@
 #include "common/tutorial/MenuGuide.h"
 #include "common/tutorial/RunGuide.h"
 
-class GuidedRun;
-
 // The guidance of a new player, once: in the menu, upgrade the normal shuriken, press start, pick a
 // stage and start; then a guided first run whose captions at stages 2, 3 and 4 hand out knives,
 // shurikens and the bar, until the arrows come at stage 4. The four "is" flags are kept in the
@@ -18,9 +16,6 @@ public:
     // Z-orders the run's steps draw at.
     static constexpr int kFirstGameZOrder = 100000;
     static constexpr int kCaptionZOrder = 11111;
-    // The guided run hands out these (a normal knife at stage 2, then four more, five normal shurikens).
-    static constexpr int kTutoKnifeType = 11;
-    static constexpr int kTutoShurikenType = 0;
     static constexpr int kTutoKnifeStage = 2;     // the step to it hands out the first knife
 
     void init();        // at launch
@@ -71,12 +66,13 @@ public:
     void showPlaySeconds(eng::Node* target, int zOrder, Callback faded);
 
     // The game scene's hooks. firstGameTuto registers the run, listens to its stage count and, for a
-    // player who has not had the guided run, blocks its arrows and bar and starts it; updateTuto runs
-    // every frame of a guided run. leaveRun is called when the run is abandoned and when its scene
-    // goes, so nothing calls it afterwards. A guided run after an unfinished one starts with the bar free.
-    void firstGameTuto(GuidedRun& run) override;
-    void updateTuto(GuidedRun& run, float dt) override;
-    void leaveRun(GuidedRun* run) override;
+    // player who has not had the guided run, orders its arrows and bar blocked and starts it;
+    // updateTuto runs every frame of a guided run. After leaveRun (the run abandoned, its scene gone)
+    // nothing is ordered to that run. A guided run after an unfinished one starts with the bar free.
+    Orders& orders() override { return runOrders; }
+    void firstGameTuto(eng::Node& target, eng::Signal<int>& stageAdvanced) override;
+    void updateTuto(eng::Node& target, const Sight& sight, float dt) override;
+    void leaveRun(eng::Node* target) override;
     // The stage went up: at the step to stage 2 the guided run gets its first knife.
     void stageUp(int stage);
 
@@ -115,7 +111,8 @@ private:
     bool nowShowPlaySeconds = false;
     bool nowFirstGame = false;
 
-    GuidedRun* run = nullptr;             // the run on screen, registered by its scene
+    Orders runOrders;
+    eng::Node* run = nullptr;             // the guided run's scene node, registered by the scene
     eng::Connection stageUps;             // to that run's stage count
     // What this guided run has been through (captions shown or skipped), so each step comes once a run.
     bool runBrickClear = false, runStickWeapon = false, runReboundWeapon = false;

@@ -13,8 +13,10 @@
 #include "menu/ShowMoneyUi.h"
 #include "menu/ShowPlayerPower.h"
 #include "menu/StartPopUp.h"
+#include "menu/SellItemBar.h"
 #include "menu/StoreLayer.h"
 #include "common/tutorial/MenuGuide.h"
+#include "menu/BuffInfoBar.h"
 #include "menu/InfoBar.h"
 #include "common/platform/StaticUtils.h"
 #include "common/widgets/SortIconLabel.h"
@@ -218,6 +220,33 @@ TEST_F(MenuSceneTest, TheMoneyPowerAndListsFollowTheWallet) {
     EXPECT_EQ(power(), "0");
 }
 
+// The store's and the passives' questions and the store's flash cover the whole menu: the menu scene
+// takes what its screens ask to show over it.
+TEST_F(MenuSceneTest, TheBarsQuestionsAndTheStoresFlashGoOnTheMenu) {
+    setMoney(0, 0, 1000);
+    build();
+    menu->onShopBtn();
+    steps(40, 1.0f / 60);
+    StoreLayer* store = MenuSceneManager::getInstance()->storeLayer;
+    ASSERT_NE(store, nullptr);
+    tap(centreInWorld(store->getBars().front()->getBuyBtn()));
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_EQ(dialog()->getParent(), menu);
+    tap(centreInWorld(dialog()->getYesBtn()));
+    EXPECT_EQ(player().gemCnt.getData(), 900);
+    bool flashOnMenu = false;
+    for (eng::Node* child : menu->getChildren()) flashOnMenu |= child->getLocalZOrder() == 90909090;
+    EXPECT_TRUE(flashOnMenu);
+
+    store->onBackBtn();
+    steps(40, 1.0f / 60);
+    menu->getListBoard()->onTypeBtn(2);
+    auto* passive = static_cast<BuffInfoBar*>(menu->getListBoard()->getList(2)->getBars().at(1));
+    tap(centreInWorld(passive->getUpgradeBtn()));
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_EQ(dialog()->getParent(), menu);
+}
+
 // A guide for a new player: each step is on screen from its start until the menu ends it.
 class NewPlayerGuide : public MenuGuide {
 public:
@@ -285,6 +314,33 @@ TEST_F(MenuSceneTest, ANewPlayerIsGuidedFromTheUpgradeToTheStartAndTheStageSelec
     popUp->onStartBtn();
     EXPECT_FALSE(guide.selectOn);
     EXPECT_EQ(guide.zOrders, (std::vector<int>{1111, 1111, 4400}));
+    MenuGuide::bind(nullptr);
+}
+
+// A best of 20 with the guidance unfinished (a lost settings file): the rating prompt waits for a menu
+// with no step left, or the step's caption would stand over it and its controls under it.
+TEST_F(MenuSceneTest, TheRatingPromptWaitsUntilTheMenuGuidanceIsDone) {
+    for (int type : unlockedBy(20)) weapons().getWeaponData(type)->setUnLock(1);
+    player().setMaxStage(20, true);
+    NewPlayerGuide guide;
+    guide.buyDone = true;
+    MenuGuide::bind(&guide);
+    build();
+    EXPECT_TRUE(guide.startOn);
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_FALSE(eng::SettingsStore::shared().getBool("rateUs", false)) << "still to come";
+
+    // The start pressed: its step ends, the stage-select step is on, and the prompt still waits.
+    tap(centreInWorld(menu->getStartBtn()));
+    EXPECT_TRUE(guide.selectOn);
+    EXPECT_TRUE(findAll("YesNoConfirmUi").empty());
+
+    // The next menu, every step done.
+    guide.selectOn = false;
+    menu->removeFromParent();
+    build();
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_EQ(dialog()->getNameLabel()->getString(), "Rate Us ?");
     MenuGuide::bind(nullptr);
 }
 

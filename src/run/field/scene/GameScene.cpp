@@ -95,7 +95,7 @@ GameScene::GameScene() : visibleSize(eng::Director::shared().visibleSize()) {}
 
 GameScene::~GameScene() {
     if (runningScene == this) runningScene = nullptr;
-    RunGuide::shared()->leaveRun(this);
+    leaveGuide();
 }
 
 bool GameScene::init() {
@@ -139,10 +139,31 @@ void GameScene::generateUiLayer() {
     if (uiLayer) addChild(uiLayer);
 }
 
-// A guided first run starts with the bar fixed and no arrows; the guidance unblocks them.
-void GameScene::firstGameTuto() { RunGuide::shared()->firstGameTuto(*this); }
+// A guided first run starts with the bar fixed and no arrows; the guidance unblocks them. Its orders
+// are connected before it starts, since the start gives the first of them.
+void GameScene::firstGameTuto() {
+    RunGuide* guide = RunGuide::shared();
+    RunGuide::Orders& orders = guide->orders();
+    guideOrders.clear();
+    guideOrders.push_back(orders.arrowBlock.connect([this](bool block) { setArrowBlock(block); }));
+    guideOrders.push_back(orders.controlBlock.connect([this](bool block) { setControlBlock(block); }));
+    guideOrders.push_back(orders.tuto.connect([this](bool tuto) { setIsTuto(tuto); }));
+    guideOrders.push_back(orders.stop.connect([this](bool stop) { setIsStop(stop); }));
+    guideOrders.push_back(orders.addWeapon.connect([this](int type) { addTutoWeapon(type); }));
+    guide->firstGameTuto(*this, GameDirector::getInstance()->getRunEvents().stageAdvanced);
+}
 
-void GameScene::updateTuto(float dt) { RunGuide::shared()->updateTuto(*this, dt); }
+void GameScene::updateTuto(float dt) {
+    RunGuide::Sight sight;
+    sight.lastWeaponSticked = isLastWeaponSticked();
+    sight.knifeFalling = isWeaponFalling(RunGuide::kTutoKnifeType);
+    RunGuide::shared()->updateTuto(*this, sight, dt);
+}
+
+void GameScene::leaveGuide() {
+    guideOrders.clear();
+    RunGuide::shared()->leaveRun(this);
+}
 
 void GameScene::setArrowBlock(bool block) {
     if (PlayerManager* player = GameDirector::getInstance()->getPlayerMng()) player->setArrowBlock(block);
@@ -155,8 +176,6 @@ void GameScene::setControlBlock(bool block) {
 void GameScene::addTutoWeapon(int type) {
     if (WeaponManager* weapons = GameDirector::getInstance()->getWeaponMng()) weapons->addTutoWeapon(type);
 }
-
-eng::Signal<int>& GameScene::stageAdvanced() { return GameDirector::getInstance()->getRunEvents().stageAdvanced; }
 
 bool GameScene::isLastWeaponSticked() const {
     const WeaponManager* weapons = GameDirector::getInstance()->getWeaponMng();
@@ -247,7 +266,7 @@ void GameScene::abandon() {
     unscheduleUpdate();
     StaticUtils::stopSchesuleAllChild(this);
     setPhysicsStepping(false);
-    RunGuide::shared()->leaveRun(this);   // an unfinished guided run ends here, not with the scene
+    leaveGuide();   // an unfinished guided run ends here, not with the scene
 }
 
 void GameScene::setIsStop(bool stop) {

@@ -1,7 +1,9 @@
 #pragma once
+#include <vector>
+
+#include "engine/base/Connection.h"
 #include "engine/input/Touch.h"
 #include "common/core/PhysicsContactListener.h"
-#include "common/tutorial/GuidedRun.h"
 
 namespace eng {
 class Scene;
@@ -10,9 +12,9 @@ class GameLayer;
 class UiLayer;
 
 // One run: the 30 s clock, the frame order of the managers, the end tests and the touches that move
-// the bar. It sits in a physics scene whose static edge wall bounds the field. The first-run guidance
-// reaches it as a GuidedRun.
-class GameScene : public PhysicsContactListener, public GuidedRun {
+// the bar. It sits in a physics scene whose static edge wall bounds the field. It obeys the first-run
+// guidance's orders (RunGuide::Orders) from its build until the run is left.
+class GameScene : public PhysicsContactListener {
 public:
     enum class Phase { Ready, Playing, Over, Cleared, Abandoned };
     static constexpr float kRunSeconds = 30.0f;
@@ -39,20 +41,18 @@ public:
 
     // The tutorial freezes the run while it shows a lesson: no clock, no updates, no physics (which
     // comes back on unfreezing only while the run plays).
-    void setIsStop(bool stop) override;
+    void setIsStop(bool stop);
     bool getIsStop() const { return isStop; }
     bool getIsPlaying() const { return isPlaying; }
     bool getIsTuto() const { return isTuto; }
-    void setIsTuto(bool tuto) override { isTuto = tuto; }
+    void setIsTuto(bool tuto) { isTuto = tuto; }
 
-    // The rest of what the guidance asks of a run.
-    eng::Node* getGuideTarget() override { return this; }
-    void setArrowBlock(bool block) override;
-    void setControlBlock(bool block) override;
-    void addTutoWeapon(int type) override;
-    bool isLastWeaponSticked() const override;
-    bool isWeaponFalling(int type) const override;
-    eng::Signal<int>& stageAdvanced() override;
+    // The rest of what the guidance orders a run to do, and what it is shown.
+    void setArrowBlock(bool block);
+    void setControlBlock(bool block);
+    void addTutoWeapon(int type);
+    bool isLastWeaponSticked() const;
+    bool isWeaponFalling(int type) const;
     float getLeftTime() const { return leftTime; }
     Phase getPhase() const { return phase; }
     GameLayer* getGameLayer() const { return gameLayer; }
@@ -75,6 +75,7 @@ private:
     void gameReady();
     void generateTouch();
     void updateTuto(float dt);
+    void leaveGuide();
     void setPhysicsStepping(bool on);
     static void registerDumpSection();
 
@@ -88,4 +89,5 @@ private:
     bool isTuto = false;
     float leftTime = kRunSeconds;
     Phase phase = Phase::Ready;
+    std::vector<eng::Connection> guideOrders;   // to the guidance's orders, until the run is left
 };

@@ -128,7 +128,6 @@ void Weapon::generateCheckBody() {
 
 void Weapon::generateWeaponBuff() {
     weaponBuff = WeaponBuff::create();
-    weaponBuff->setWeaponPtr(this);
     addChild(weaponBuff);
 }
 
@@ -315,14 +314,14 @@ void Weapon::hideDropMark() {
 
 bool Weapon::onContactBegin(eng::Node* other) {
     ++contactCnt;
-    weaponBuff->boundStart(other);
+    weaponBuff->boundStart(other, attackPower);
     const int tag = other->getTag();
     if (tag == kTagBrick) {
         auto* brick = dynamic_cast<Brick*>(other);
         if (brick && !isFalling) {
             meaninglessBoundCnt = 0;
             if (brick->checkDie() || brick->getIsStay() || !brick->getIsContactOn()) {
-                weaponBuff->boundCancel(other);
+                weaponBuff->boundCancel(other, attackPower);
                 setCanBoreState();
                 return true;
             }
@@ -360,7 +359,7 @@ bool Weapon::onContactBegin(eng::Node* other) {
     }
     updateCheckBodyPos(0);
     callContact(tag);
-    weaponBuff->boundEnd(other);
+    weaponBuff->boundEnd(other, attackPower);
     return true;
 }
 

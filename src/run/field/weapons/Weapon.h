@@ -96,7 +96,6 @@ public:
     virtual float getSprScale() const { return sprScale; }
     virtual void setSprScale(float value) { sprScale = value; }
     virtual float getAttackPower() const { return attackPower; }
-    virtual void setAttackPower(float value) { attackPower = value; }
     virtual float getOriginAttackPower() const { return originAttackPower; }
     virtual void setOriginAttackPower(float value) { originAttackPower = value; }
     virtual float getMovePower() const { return movePower; }

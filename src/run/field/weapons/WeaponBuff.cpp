@@ -10,7 +10,6 @@
 #include "engine/actions/Sequence.h"
 #include "engine/nodes/Animate.h"
 #include "common/core/NodeTags.h"
-#include "run/field/weapons/Weapon.h"
 
 WeaponBuff* WeaponBuff::create() {
     auto* buff = new (std::nothrow) WeaponBuff();
@@ -35,19 +34,19 @@ void WeaponBuff::offFireBuff() {
     fireSpr = nullptr;
 }
 
-void WeaponBuff::boundStart(eng::Node* other) {
-    if (!isFireOn || !weaponPtr || other->getTag() != kTagBrick) return;
-    savedAttackPower = weaponPtr->getAttackPower();
-    weaponPtr->setAttackPower(savedAttackPower * 2);
+void WeaponBuff::boundStart(eng::Node* other, float& attackPower) {
+    if (!isFireOn || other->getTag() != kTagBrick) return;
+    savedAttackPower = attackPower;
+    attackPower = savedAttackPower * 2;
 }
 
-void WeaponBuff::boundEnd(eng::Node* other) {
-    if (!isFireOn || !weaponPtr || other->getTag() != kTagBrick) return;
-    weaponPtr->setAttackPower(weaponPtr->getAttackPower() - savedAttackPower);
+void WeaponBuff::boundEnd(eng::Node* other, float& attackPower) {
+    if (!isFireOn || other->getTag() != kTagBrick) return;
+    attackPower -= savedAttackPower;
     offFireBuff();
 }
 
-void WeaponBuff::boundCancel(eng::Node* other) {
-    if (!isFireOn || !weaponPtr || other->getTag() != kTagBrick) return;
-    weaponPtr->setAttackPower(savedAttackPower);
+void WeaponBuff::boundCancel(eng::Node* other, float& attackPower) {
+    if (!isFireOn || other->getTag() != kTagBrick) return;
+    attackPower = savedAttackPower;
 }

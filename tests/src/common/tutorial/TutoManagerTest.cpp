@@ -10,28 +10,27 @@
 #include "common/core/GameData.h"
 #include "src/common/widgets/WidgetFixture.h"
 #include "support/TempDir.h"
-#include "common/tutorial/GuidedRun.h"
 #include "common/tutorial/TutoManager.h"
 #include "content/userdata/UserDataDirector.h"
 
 namespace {
 
-// A run that records what the guidance asks of it.
-class RecordingRun : public GuidedRun {
+// A run that records what the guidance orders, and shows it what a test sets.
+class RecordingRun {
 public:
-    explicit RecordingRun(eng::Node* node) : node(node) {}
-    eng::Node* getGuideTarget() override { return node; }
-    void setArrowBlock(bool block) override { arrowBlock = block; }
-    void setControlBlock(bool block) override { controlBlock = block; }
-    void setIsTuto(bool tuto) override { isTuto = tuto; }
-    void setIsStop(bool stop) override { isStop = stop; }
-    void addTutoWeapon(int type) override { added.push_back(type); }
-    bool isLastWeaponSticked() const override { return lastSticked; }
-    bool isWeaponFalling(int type) const override { return type == 11 && knifeFalling; }
-    eng::Signal<int>& stageAdvanced() override { return stageUps; }
+    explicit RecordingRun(eng::Node* node) : node(node) {
+        RunGuide::Orders& orders = TutoManager::getInstance()->orders();
+        connections.push_back(orders.arrowBlock.connect([this](bool block) { arrowBlock = block; }));
+        connections.push_back(orders.controlBlock.connect([this](bool block) { controlBlock = block; }));
+        connections.push_back(orders.tuto.connect([this](bool tuto) { isTuto = tuto; }));
+        connections.push_back(orders.stop.connect([this](bool stop) { isStop = stop; }));
+        connections.push_back(orders.addWeapon.connect([this](int type) { added.push_back(type); }));
+    }
+    RunGuide::Sight sight() const { return {lastSticked, knifeFalling}; }
 
     eng::Node* node;
     eng::Signal<int> stageUps;
+    std::vector<eng::Connection> connections;
     bool arrowBlock = false, controlBlock = false, isTuto = false, isStop = false;
     bool lastSticked = false, knifeFalling = false;
     std::vector<int> added;
@@ -50,7 +49,7 @@ protected:
         tuto().init();
     }
     void TearDown() override {
-        tuto().leaveRun(run.get());
+        tuto().leaveRun(target);
         WidgetFixture::TearDown();
         eng::SettingsStore::shared().flush();
     }
@@ -71,11 +70,11 @@ protected:
     // A guided run at `stage` with its first update done.
     void startRun() {
         run = std::make_unique<RecordingRun>(target);
-        tuto().firstGameTuto(*run);
+        tuto().firstGameTuto(*target, run->stageUps);
     }
     void atStage(int stage) {
         GameData::getInstance()->stageNum = stage;
-        tuto().updateTuto(*run, 1.0f / 60);
+        tuto().updateTuto(*target, run->sight(), 1.0f / 60);
     }
     void seconds(float s) { steps(static_cast<int>(s * 60) + 1, 1.0f / 60); }
 
@@ -199,7 +198,7 @@ TEST_F(TutoManagerTest, ASecondGuidedRunGetsTheSkippedCaptionsWeaponsAndBarAtOnc
     run->knifeFalling = true;
     atStage(3);
     seconds(3.2f);
-    tuto().leaveRun(run.get());   // the run ended at stage 3
+    tuto().leaveRun(target);   // the run ended at stage 3
     tuto().loadData();
     ASSERT_FALSE(tuto().getIsFirstGame());
 
@@ -251,7 +250,7 @@ TEST_F(TutoManagerTest, TheStepToStage2OfTheGuidedRunHandsOutTheFirstKnife) {
     for (int stage : {3, 4, 2}) run->stageUps.emit(stage);
     EXPECT_EQ(run->added, std::vector<int>{11});
 
-    tuto().leaveRun(run.get());
+    tuto().leaveRun(target);
     run->stageUps.emit(2);
     EXPECT_EQ(run->added, std::vector<int>{11});
     EXPECT_EQ(run->stageUps.slotCount(), 0u);

@@ -3,6 +3,8 @@
 #include "engine/scene/Director.h"
 #include "run/field/bricks/BrickManager.h"
 #include "run/field/bricks/SolarSystemBrick.h"
+#include "run/field/player/PlayerManager.h"
+#include "run/field/weapons/WeaponManager.h"
 #include "common/core/GameData.h"
 #include "run/field/scene/GameDirector.h"
 #include "run/field/scene/GameScene.h"
@@ -54,6 +56,36 @@ TEST_F(GameSceneTest, TheClockStartsOneSecondAfterTheSceneAndEndsTheRunAtZero) {
     EXPECT_EQ(run->getPhase(), GameScene::Phase::Over);
     EXPECT_EQ(run->getLeftTime(), 0.0f);
     EXPECT_FALSE(run->getIsPlaying());
+}
+
+// The guidance orders the run it guides; the scene obeys from its build until the run is left.
+TEST_F(GameSceneTest, AGuidedRunObeysTheGuidanceOrdersUntilItIsLeft) {
+    TutoManager::getInstance()->setIsFirstGame(false);
+    GameScene* run = startRun(1, 61);
+    ASSERT_NE(run, nullptr);
+    PlayerManager* player = GameDirector::getInstance()->getPlayerMng();
+    const WeaponManager* weapons = GameDirector::getInstance()->getWeaponMng();
+    EXPECT_TRUE(run->getIsTuto()) << "ordered at its build";
+    EXPECT_TRUE(player->getArrowBlock());
+    EXPECT_TRUE(player->getControlBlock());
+
+    RunGuide::Orders& orders = TutoManager::getInstance()->orders();
+    orders.stop.emit(true);
+    EXPECT_TRUE(run->getIsStop());
+    orders.stop.emit(false);
+    orders.controlBlock.emit(false);
+    EXPECT_FALSE(player->getControlBlock());
+    const size_t before = weapons->getUserWeaponVec().size();
+    orders.addWeapon.emit(11);
+    ASSERT_EQ(weapons->getUserWeaponVec().size(), before + 1);
+    EXPECT_EQ(weapons->getUserWeaponVec().back().type, 11);
+
+    run->abandon();
+    orders.stop.emit(true);
+    orders.arrowBlock.emit(false);
+    EXPECT_FALSE(run->getIsStop()) << "a run left hears no more orders";
+    EXPECT_TRUE(player->getArrowBlock());
+    EXPECT_FALSE(TutoManager::getInstance()->getNowFirstGame());
 }
 
 TEST_F(GameSceneTest, ClearingTheFinalBossEndsTheRunAsCleared) {
