@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <vector>
 
 #include "bench/support/RunBench.h"
@@ -214,6 +215,10 @@ void BM_BouncingScene(benchmark::State& state) {
     }
     state.counters["engine_us"] = BenchRun::percentile(engineUs, 0.5);
     state.counters["raw_us"] = BenchRun::percentile(rawUs, 0.5);
+    // The whole time over the steps, as the peers report theirs (bench/peers/run.sh compares these).
+    auto mean = [](const std::vector<double>& us) { return std::accumulate(us.begin(), us.end(), 0.0) / static_cast<double>(us.size()); };
+    state.counters["engine_mean_us"] = mean(engineUs);
+    state.counters["raw_mean_us"] = mean(rawUs);
     state.counters["ratio"] = BenchRun::percentile(ratios, 0.5);
     state.counters["ratio_p10"] = BenchRun::percentile(ratios, 0.1);
     state.counters["ratio_p90"] = BenchRun::percentile(ratios, 0.9);

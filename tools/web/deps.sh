@@ -11,23 +11,7 @@ jobs=${WEB_DEPS_JOBS:-6}
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/skirmora-web
 packages=(libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype harfbuzz chipmunk sqlite3 rapidjson)
 
-apt_dir=$cache/apt
-mkdir -p "$apt_dir/lists/partial" "$apt_dir/parts"
-# The archive the machine's own binary packages come from, as a source list.
-suites=$(. /etc/os-release && echo "$VERSION_CODENAME $VERSION_CODENAME-updates")
-cat > "$apt_dir/parts/skirmora-src.sources" <<SOURCES
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: $suites
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SOURCES
-apt_opts=(-o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$apt_dir/parts"
-          -o Dir::State::Lists="$apt_dir/lists" -o APT::Sandbox::User=root -qq)
-# A day-old list is good enough; an update each build would make the key depend on the hour.
-if [[ -z $(find "$apt_dir/lists" -maxdepth 1 -name '*Sources*' -mtime -1 2>/dev/null) ]]; then
-    apt-get "${apt_opts[@]}" update >&2
-fi
+. "$here/../debian-apt.sh" "$cache/apt"
 # The .dsc names carry the versions: "'URI' NAME.dsc SIZE HASH" per file.
 dscs=$(cd "$apt_dir" && apt-get "${apt_opts[@]}" source --print-uris "${packages[@]}" | awk '{print $2}' | grep '\.dsc$' | sort)
 emver=$(emcc --version | head -1)

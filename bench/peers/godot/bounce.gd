@@ -71,6 +71,8 @@ func _init():
 		body.position = Vector2(x, y)
 		body.gravity_scale = 0
 		body.mode = RigidBody2D.MODE_CHARACTER
+		# As on the other sides: no body sleeps (none would, at its speed, but none is even checked).
+		body.can_sleep = false
 		body.physics_material_override = material()
 		body.linear_velocity = Vector2(cos(a), sin(a)) * SPEED
 		var shape = CollisionShape2D.new()

@@ -1,11 +1,7 @@
 // PhysicsWorld on a cpSpace. One default collision handler applies the mask rules and hands
 // reported contacts to the scene's listeners; an arbiter's user data marks it as reported.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/physics/ContactDispatcher.h"
 #include "engine/physics/PhysicsContact.h"
@@ -19,29 +15,6 @@ namespace {
 
 char reportedMark;
 void* const kReported = &reportedMark;
-
-// A Chipmunk built with its debug checks prints a banner to stdout when the first space is created.
-// The game's stdout is its own, so that one creation writes to /dev/null.
-cpSpace* newSpace() {
-    static bool bannerDone = false;
-    if (bannerDone) return cpSpaceNew();
-    bannerDone = true;
-    std::fflush(stdout);
-    int saved = ::dup(STDOUT_FILENO);
-    int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (saved < 0 || devNull < 0) {
-        if (saved >= 0) ::close(saved);
-        if (devNull >= 0) ::close(devNull);
-        return cpSpaceNew();
-    }
-    ::dup2(devNull, STDOUT_FILENO);
-    cpSpace* space = cpSpaceNew();
-    std::fflush(stdout);
-    ::dup2(saved, STDOUT_FILENO);
-    ::close(saved);
-    ::close(devNull);
-    return space;
-}
 
 }  // namespace
 
@@ -87,7 +60,7 @@ struct PhysicsWorld::Callbacks {
 PhysicsWorld::PhysicsWorld(Scene* scene) : scene_(scene), native_(std::make_unique<Native>()) {
     // Chipmunk's defaults (10 iterations, slop 0.1, bias 0.9^60) keep elastic, frictionless bodies at
     // their speed: overlap is corrected through a separate bias velocity that never feeds the real one.
-    cpSpace* space = native_->space = newSpace();
+    cpSpace* space = native_->space = cpSpaceNew();
     cpCollisionHandler* handler = cpSpaceAddDefaultCollisionHandler(space);
     handler->beginFunc = Callbacks::begin;
     handler->preSolveFunc = Callbacks::preSolve;

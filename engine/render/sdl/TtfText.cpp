@@ -281,6 +281,13 @@ std::vector<std::u32string> wrap(Face& face, const std::u32string& paragraph, fl
     return lines;
 }
 
+// std::lround for the non-negative values of a blend, rounding half away from zero as it does, inline:
+// it runs per pixel and per channel, where a library call was most of the blend's time.
+uint8_t roundedByte(float v) {
+    int whole = int(v);     // v - whole is exact
+    return uint8_t(whole + (v - float(whole) >= 0.5f));
+}
+
 // Draws coverage `g` in `color` over straight-alpha RGBA `dst` (a tile at `tileX`, `tileY` of the block).
 void composite(std::vector<uint8_t>& dst, int tileX, int tileY, int tileW, int tileH, const GlyphBitmap& g, int x,
                int y, Color4B color) {
@@ -296,8 +303,8 @@ void composite(std::vector<uint8_t>& dst, int tileX, int tileY, int tileW, int t
             float oa = sa + da * (1 - sa);
             if (oa <= 0) continue;
             const uint8_t src[3] = {color.r, color.g, color.b};
-            for (int k = 0; k < 3; ++k) d[k] = uint8_t(std::lround((src[k] * sa + d[k] * da * (1 - sa)) / oa));
-            d[3] = uint8_t(std::lround(oa * 255));
+            for (int k = 0; k < 3; ++k) d[k] = roundedByte((src[k] * sa + d[k] * da * (1 - sa)) / oa);
+            d[3] = roundedByte(oa * 255);
         }
     }
 }
