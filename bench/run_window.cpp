@@ -19,6 +19,8 @@
 #include "engine/app/AppDelegate.h"
 #include "engine/app/Display.h"
 #include "engine/input/TouchDispatcher.h"
+#include "run/field/player/Player.h"
+#include "run/field/player/PlayerManager.h"
 #include "tests/support/VirtualScreen.h"
 
 namespace {
@@ -58,25 +60,25 @@ struct Window {
 };
 
 // A finger on the field sweeping the bar to and fro across the screen, 20 units a frame, as the
-// window's mouse would: one touch held down, moved once a frame.
+// window's mouse would: pressed at each end of a sweep, moved once a frame, lifted at the other end
+// (a press made while the run is still coming on screen is not lost for the rest of it).
 class Drag {
 public:
     void frame() {
         eng::TouchDispatcher& touches = eng::Director::shared().touchDispatcher();
-        if (!down_) {
+        if (x_ >= kRight || x_ <= kLeft || !down_) {
+            if (down_) touches.queueEnded({x_, kY});
+            dx_ = x_ >= kRight ? -kStep : kStep;
             touches.queueBegan({x_, kY});
             down_ = true;
-            return;
         }
-        if (x_ >= kRight) dx_ = -kStep;
-        if (x_ <= kLeft) dx_ = kStep;
         x_ += dx_;
         touches.queueMoved({x_, kY});
     }
 
 private:
     static constexpr float kLeft = 200, kRight = 1040, kY = 1000, kStep = 20;
-    float x_ = 621, dx_ = kStep;
+    float x_ = 620, dx_ = kStep;
     bool down_ = false;
 };
 
@@ -120,6 +122,7 @@ void timeFrames(benchmark::State& state, Window& window, int warmUp, const char*
     state.counters["draw_p99_ms"] = BenchRun::percentile(draw, 0.99);
     state.counters["show_p99_ms"] = BenchRun::percentile(show, 0.99);
     state.counters["stage"] = BenchRun::bricks()->getNowStage();
+    state.counters["bar_x"] = GameDirector::getInstance()->getPlayerMng()->getPlayer()->getPositionX();
 }
 
 void BM_WindowFrameMidGame(benchmark::State& state) {
