@@ -12,6 +12,8 @@ struct SDL_Vertex;
 
 namespace eng {
 
+class SdlTextureResource;
+
 // Draws batches through SDL_RenderGeometry, so any affine transform, tint and opacity is exact, with
 // alpha blending. Design units map to the renderer's pixels through a scale and an offset (y flipped).
 // Textures are uploaded on first use and stay with the Texture until either is gone. Nothing is drawn
@@ -32,7 +34,7 @@ protected:
     void applyClip(const Rect* clip) override;
 
 private:
-    SDL_Texture* upload(const Texture* texture);
+    SdlTextureResource* upload(const Texture* texture);
     void setOutputClip();
 
     SDL_Renderer* renderer_;
