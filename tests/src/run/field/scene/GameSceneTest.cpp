@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "run/field/bricks/BrickManager.h"
 #include "run/field/bricks/SolarSystemBrick.h"
@@ -54,6 +55,17 @@ TEST_F(GameSceneTest, TheClockStartsOneSecondAfterTheSceneAndEndsTheRunAtZero) {
     EXPECT_EQ(run->getPhase(), GameScene::Phase::Over);
     EXPECT_EQ(run->getLeftTime(), 0.0f);
     EXPECT_FALSE(run->getIsPlaying());
+}
+
+// The burst of every stage advance is the run's largest picture set: built with the run, it is not
+// decoded in the middle of play, in the frame of the first advance.
+TEST_F(GameSceneTest, TheZoomBurstsFramesAreDecodedBeforeTheRunsFirstFrame) {
+    eng::TextureCache::shared().removeAllTextures();
+    startRun(1, 0);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NE(eng::TextureCache::shared().getTextureForKey("texture/gamescene/effect/zoom/" + std::to_string(i) + ".png"),
+                  nullptr)
+            << i;
 }
 
 TEST_F(GameSceneTest, ClearingTheFinalBossEndsTheRunAsCleared) {
