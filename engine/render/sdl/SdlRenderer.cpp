@@ -11,25 +11,27 @@
 
 namespace eng {
 
-namespace {
-
-std::atomic<uint64_t> nextRendererId{1};
-
 // One SDL texture for one Texture on one renderer. An SDL renderer frees its textures itself when it
 // goes, so a texture outliving its renderer must not free its copy again.
 class SdlTextureResource : public TextureResource {
 public:
-    SdlTextureResource(SDL_Texture* texture, std::weak_ptr<int> renderer)
-        : texture_(texture), renderer_(std::move(renderer)) {}
+    SdlTextureResource(SDL_Texture* texture, bool opaque, std::weak_ptr<int> renderer)
+        : texture_(texture), opaque_(opaque), renderer_(std::move(renderer)) {}
     ~SdlTextureResource() override {
         if (texture_ && !renderer_.expired()) SDL_DestroyTexture(texture_);
     }
     SDL_Texture* texture() const { return texture_; }
+    bool opaque() const { return opaque_; }
 
 private:
     SDL_Texture* texture_;      // null: the upload failed once, not tried again
+    bool opaque_;               // every pixel's alpha is 255
     std::weak_ptr<int> renderer_;
 };
+
+namespace {
+
+std::atomic<uint64_t> nextRendererId{1};
 
 // A point of a quad given by its corners (lower-left, lower-right, upper-left, upper-right), at s
 // across and t up.
@@ -83,9 +85,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
 
 SdlRenderer::~SdlRenderer() = default;
 
-SDL_Texture* SdlRenderer::upload(const Texture* texture) {
-    if (auto* res = static_cast<SdlTextureResource*>(texture->resource(id_))) return res->texture();
+SdlTextureResource* SdlRenderer::upload(const Texture* texture) {
+    if (auto* res = static_cast<SdlTextureResource*>(texture->resource(id_))) return res;
     SDL_Texture* sdl = nullptr;
+    bool opaque = true;
     if (texture->width() > 0 && texture->height() > 0) {
         sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture->width(),
                                 texture->height());
@@ -93,22 +96,30 @@ SDL_Texture* SdlRenderer::upload(const Texture* texture) {
             SDL_UpdateTexture(sdl, nullptr, texture->pixels().data(), texture->width() * 4);
             SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(sdl, linear_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+            const std::vector<uint8_t>& pixels = texture->pixels();
+            for (size_t i = 3; i < pixels.size() && opaque; i += 4) opaque = pixels[i] == 255;
         } else {
             logOnce(LogLevel::Error, "upload:" + texture->path() + std::to_string(texture->width()),
                     "cannot upload picture \"" + texture->path() + "\" (" + std::to_string(texture->width()) + "x" +
                         std::to_string(texture->height()) + "): " + SDL_GetError());
         }
     }
-    texture->setResource(id_, std::make_unique<SdlTextureResource>(sdl, alive_));
-    return sdl;
+    auto resource = std::make_unique<SdlTextureResource>(sdl, opaque, alive_);
+    SdlTextureResource* res = resource.get();
+    texture->setResource(id_, std::move(resource));
+    return res;
 }
 
 void SdlRenderer::submitBatch(const Texture* texture, const Vertex* vertices, size_t quadCount) {
     SDL_Texture* sdl = nullptr;
+    bool opaque = true;     // every pixel the batch fills ends fully opaque
     if (texture) {
-        sdl = upload(texture);
+        SdlTextureResource* res = upload(texture);
+        sdl = res->texture();
         if (!sdl) return;
+        opaque = res->opaque();
     }
+    for (size_t i = 0; i < quadCount * 4 && opaque; ++i) opaque = vertices[i].color.a == 255;
     vertices_.clear();
     const int texW = texture ? texture->width() : 0, texH = texture ? texture->height() : 0;
     for (size_t q = 0; q < quadCount; ++q) {
@@ -136,6 +147,12 @@ void SdlRenderer::submitBatch(const Texture* texture, const Vertex* vertices, si
         for (int k : {0, 1, 2, 2, 1, 3}) indices_.push_back(base + k);
     }
     setOutputClip();
+    // What is opaque everywhere replaces what lies below it: the same pixels as blending with an
+    // alpha of one, without reading the pixels below (a rasteriser in software fills faster). SDL's
+    // own software renderer keeps blending, so its pictures stay exactly as they were.
+    const SDL_BlendMode mode = opaque && !software_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (sdl) SDL_SetTextureBlendMode(sdl, mode);
+    else SDL_SetRenderDrawBlendMode(renderer_, mode);
     SDL_RenderGeometry(renderer_, sdl, vertices_.data(), int(vertices_.size()), indices_.data(), int(drawn * 6));
 }
 

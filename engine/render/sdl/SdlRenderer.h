@@ -12,8 +12,11 @@ struct SDL_Vertex;
 
 namespace eng {
 
+class SdlTextureResource;
+
 // Draws batches through SDL_RenderGeometry, so any affine transform, tint and opacity is exact, with
-// alpha blending. Design units map to the renderer's pixels through a scale and an offset (y flipped).
+// alpha blending (a batch opaque everywhere replaces what lies below, outside SDL's software
+// renderer: the same pixels, with no read of the ones below). Design units map to the renderer's pixels through a scale and an offset (y flipped).
 // Textures are uploaded on first use and stay with the Texture until either is gone. Nothing is drawn
 // outside the design area: every batch is clipped to it (and to the clip pushed, if any), so the
 // letterbox's bars stay black whatever a node reaches into them. On SDL's software renderer a textured
@@ -32,7 +35,7 @@ protected:
     void applyClip(const Rect* clip) override;
 
 private:
-    SDL_Texture* upload(const Texture* texture);
+    SdlTextureResource* upload(const Texture* texture);
     void setOutputClip();
 
     SDL_Renderer* renderer_;

@@ -37,6 +37,9 @@ constexpr PreloadSet kPreloads[] = {
     {"effect/rosary/rosary_skill_", 5},
     {"effect/nuclear/nuclear_effect_", 5},
     {"effect/weapon/fireshuri/", 6},
+    // The zoom burst plays at every stage advance and its frames are the run's largest pictures:
+    // decoded with the run, not in the frame of its first advance.
+    {"effect/zoom/", 3},
 };
 
 const char* phaseName(GameScene::Phase phase) {

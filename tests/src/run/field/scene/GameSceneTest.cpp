@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "run/field/bricks/BrickManager.h"
 #include "run/field/bricks/SolarSystemBrick.h"
@@ -86,6 +87,17 @@ TEST_F(GameSceneTest, AGuidedRunObeysTheGuidanceOrdersUntilItIsLeft) {
     EXPECT_FALSE(run->getIsStop()) << "a run left hears no more orders";
     EXPECT_TRUE(player->getArrowBlock());
     EXPECT_FALSE(TutoManager::getInstance()->getNowFirstGame());
+}
+
+// The burst of every stage advance is the run's largest picture set: built with the run, it is not
+// decoded in the middle of play, in the frame of the first advance.
+TEST_F(GameSceneTest, TheZoomBurstsFramesAreDecodedBeforeTheRunsFirstFrame) {
+    eng::TextureCache::shared().removeAllTextures();
+    startRun(1, 0);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NE(eng::TextureCache::shared().getTextureForKey("texture/gamescene/effect/zoom/" + std::to_string(i) + ".png"),
+                  nullptr)
+            << i;
 }
 
 TEST_F(GameSceneTest, ClearingTheFinalBossEndsTheRunAsCleared) {
