@@ -13,6 +13,7 @@ constexpr float kPathStep = 40;        // units of a weapon's path between two l
 constexpr float kCatchReach = 0.8f;    // of the bar's half width: how far off-centre a catch may land
 constexpr float kMaxAim = 60;          // degrees from straight up a bounce is aimed at, at most
 constexpr float kMargin = 0.12f;       // seconds early the bar is in place for a catch
+constexpr float kPlanPace = 0.8f;      // of the finger's speed, between two planned catches: room to spare
 constexpr int kPlannedCatches = 5;     // catches looked ahead at once
 constexpr float kHorizon = 4;          // seconds ahead a catch is planned: nearly level flights come later
 constexpr float kStayInside = 0.6f;    // of a brick's half width: an arrow column the bar need not leave
@@ -142,7 +143,7 @@ float Hand::target(const FieldView& view) const {
     // ones after it (a catch that cannot be made along with the earlier ones is given up).
     float lo = catches.back().x - reach, hi = catches.back().x + reach;
     for (size_t i = catches.size() - 1; i-- > 0;) {
-        const float gap = speed * (catches[i + 1].time - catches[i].time);
+        const float gap = kPlanPace * speed * (catches[i + 1].time - catches[i].time);
         const float ownLo = catches[i].x - reach, ownHi = catches[i].x + reach;
         const float nextLo = std::max(ownLo, lo - gap), nextHi = std::min(ownHi, hi + gap);
         if (nextLo <= nextHi) {
