@@ -16,7 +16,6 @@ constexpr float kMargin = 0.12f;       // seconds early the bar is in place for 
 constexpr float kPlanPace = 0.8f;      // of the finger's speed, between two planned catches: room to spare
 constexpr int kPlannedCatches = 5;     // catches looked ahead at once
 constexpr float kHorizon = 4;          // seconds ahead a catch is planned: nearly level flights come later
-constexpr float kStayInside = 0.6f;    // of a brick's half width: an arrow column the bar need not leave
 
 // A path between the side walls, each bounce a mirror: x as the weapon's centre meets it.
 float betweenWalls(float x, float radius, float width) {
@@ -98,21 +97,33 @@ float Hand::aimedCatch(const FieldView& view, const std::vector<double>& left, f
 }
 
 bool Hand::arrowColumn(const FieldView& view, const std::vector<double>& left, float& x) const {
+    // The brick an arrow shot at x would meet first: the lowest still standing above it.
+    const auto struck = [&](float at) {
+        int hit = -1;
+        for (size_t j = 0; j < view.bricks.size(); ++j) {
+            const eng::Rect& box = view.bricks[j].box;
+            if (left[j] <= 0 || at < box.minX() || at > box.maxX()) continue;
+            if (hit < 0 || box.minY() < view.bricks[static_cast<size_t>(hit)].box.minY()) hit = static_cast<int>(j);
+        }
+        return hit;
+    };
+    // The column whose first brick stands highest: its arrows fly longest, so they leave first and the
+    // wave's last brick falls soonest.
     int best = -1;
+    float bestY = 0;
     for (size_t i = 0; i < view.bricks.size(); ++i) {
         if (left[i] <= 0) continue;
-        const eng::Rect& box = view.bricks[i].box;
-        if (std::fabs(view.barX - box.midX()) < box.size.width / 2 * kStayInside) {
-            x = view.barX;      // already under one
-            return true;
+        const int hit = struck(view.bricks[i].box.midX());
+        if (hit < 0) continue;
+        const float y = view.bricks[static_cast<size_t>(hit)].box.minY();
+        const float dx = std::fabs(view.bricks[i].box.midX() - view.barX);
+        if (best < 0 || y > bestY + 1 || (y > bestY - 1 && dx < std::fabs(x - view.barX))) {
+            best = static_cast<int>(i);
+            bestY = y;
+            x = view.bricks[i].box.midX();
         }
-        const auto cost = [&](size_t j) { return std::fabs(view.bricks[j].box.midX() - view.barX); };
-        if (best < 0 || cost(i) < cost(static_cast<size_t>(best))) best = static_cast<int>(i);
     }
-    if (best >= 0) {
-        x = view.bricks[static_cast<size_t>(best)].box.midX();
-        return true;
-    }
+    if (best >= 0) return true;
     // Every brick standing has its arrows coming: the next shots go where the next wave will stand.
     for (const eng::Rect& box : view.nextBricks)
         if (best < 0 || std::fabs(box.midX() - view.barX) < std::fabs(x - view.barX)) {

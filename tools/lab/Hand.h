@@ -35,7 +35,7 @@ public:
 private:
     // The bar's centre that catches a weapon crossing at x and sends it at an unclaimed brick.
     float aimedCatch(const FieldView& view, const std::vector<double>& left, float x) const;
-    // The x under the nearest brick an arrow shot now would still find standing.
+    // The x under the column whose first brick still standing for an arrow shot now is highest.
     bool arrowColumn(const FieldView& view, const std::vector<double>& left, float& x) const;
 
     Options options_;

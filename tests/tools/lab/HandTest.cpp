@@ -104,13 +104,17 @@ TEST(Hand, SendsACaughtWeaponAtAStandingBrick) {
     }
 }
 
-// With no catch to make, the bar goes under the nearest brick that the arrows already flying will not
-// use up, and leaves one whose hit points they cover.
+// With no catch to make, the bar goes under the column whose first standing brick is highest (its
+// arrows fly longest, so they leave first), the nearer of two alike, and leaves a brick whose hit
+// points the arrows already flying cover.
 TEST(Hand, KeepsTheArrowsUnderBricksTheyHaveNotClaimed) {
     FieldView view;
     view.barX = 600;
-    view.bricks = {brick(450, 1200, 2), brick(800, 1200, 1)};
     const Hand hand({});
+    // The brick high at 650 stands behind a low one: an arrow there meets the low one first.
+    view.bricks = {brick(650, 1000), brick(650, 1700), brick(300, 1400)};
+    EXPECT_FLOAT_EQ(hand.target(view), 300);
+    view.bricks = {brick(450, 1200, 2), brick(800, 1200, 1)};
     EXPECT_FLOAT_EQ(hand.target(view), 450);
     view.arrows = {{{450, 900}, {0, 300}, 1}, {{452, 600}, {0, 300}, 1}};
     EXPECT_FLOAT_EQ(hand.target(view), 800);
