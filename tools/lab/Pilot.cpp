@@ -1,21 +1,14 @@
 #include "Pilot.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
+#include "FieldView.h"
 #include "engine/automation/SceneDump.h"
-#include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "common/tutorial/TutoManager.h"
 #include "content/tables/LevelDataUtil.h"
 #include "content/userdata/UserDataDirector.h"
-#include "run/field/bricks/Brick.h"
-#include "run/field/bricks/BrickManager.h"
-#include "run/field/player/Player.h"
-#include "run/field/player/PlayerBar.h"
-#include "run/field/player/PlayerManager.h"
 #include "run/field/scene/GameDirector.h"
 #include "run/field/scene/GameScene.h"
 #include "run/field/weapons/Weapon.h"
@@ -33,10 +26,6 @@ constexpr const char* kPopUpStart = "texture/menuscene/startbtn.png";
 constexpr float kFingerY = 300;             // below the bar, clear of every button of the run
 constexpr long kMaxFrames = 60 * 240;       // a run is 31 s and its end screen a few more (a guided one longer)
 constexpr long kMaxEndFrames = 60 * 15;     // from the end to the saved pay and bonus
-constexpr float kCatchHorizon = 0.6f;       // seconds ahead the bar looks for a weapon to catch
-constexpr float kAimReach = 0.85f;          // of the bar's half width: how far off-centre a catch aims
-constexpr float kSweepPeriod = 1.6f;        // seconds for one sweep to and fro under a brick
-constexpr float kSweepReach = 0.7f;         // how far a sweep goes either side of the brick's centre, of its half width
 
 }  // namespace
 
@@ -69,63 +58,34 @@ eng::Automation::Status Pilot::beforeFrame(std::string& error) {
 }
 
 void Pilot::steer() {
-    GameDirector* game = GameDirector::getInstance();
-    PlayerManager* players = game->getPlayerMng();
-    Player* bar = players ? players->getPlayer() : nullptr;
-    if (!bar) return;
-    const eng::Vec2 at = bar->getPosition();
-    float target = at.x;
-    const Brick* lowest = nullptr;
-    for (const Brick* b : game->getBrickMng()->getNowBrickVec())
-        if (!lowest || b->getPositionY() < lowest->getPositionY()) lowest = b;
-    // The weapon coming down that reaches the bar's line first (a knife falling from its brick, or any
-    // weapon on its way down), met where it will cross that line, off the side walls; only one that is
-    // near and can still be reached, or the bar would chase weapons all run and never clear a stage.
-    float soonest = std::numeric_limits<float>::max();
-    bool chasing = false;
-    const float width = eng::Director::kDesignSize.width;
-    const float halfBar = bar->getBar() ? bar->getBar()->getPhySize().width / 2 : 300;
-    for (const UserWeapon& record : game->getWeaponMng()->getUserWeaponVec()) {
-        const Weapon* w = record.weapon;
-        if (!w || w->getIsOut() || (w->getIsSticked() && !w->getIsFalling())) continue;
-        const eng::Vec2 p = w->getPosition();
-        const eng::Vec2 v = w->getBody()->getVelocity();
-        if (p.y < at.y || v.y >= 0) continue;
-        const float t = (p.y - at.y) / -v.y;
-        if (t >= soonest || t > kCatchHorizon) continue;
-        float x = std::fmod(std::fabs(p.x + v.x * t), 2 * width);
-        x = x > width ? 2 * width - x : x;
-        if (std::fabs(x - at.x) > options_.fingerSpeed * t + halfBar) continue;
-        soonest = t;
-        // The bar sends a weapon off at an angle that grows with its distance from the bar's centre:
-        // met off-centre it flies back at the lowest brick.
-        float offset = 0;
-        if (lowest) {
-            const eng::Vec2 b = lowest->getPosition();
-            const float angle = std::atan2(b.x - x, std::max(b.y - at.y, 1.0f)) * 180 / 3.14159265f;
-            offset = std::clamp(angle / Weapon::kBarBoundAngle, -kAimReach, kAimReach) * halfBar;
-        }
-        target = x - offset;
-        chasing = true;
-    }
-    if (!chasing && lowest) {
-        // Else to and fro under the lowest brick, so the arrows rake it.
-        const eng::Rect box = lowest->getWorldBoundingBox();
-        const float reach = box.size.width / 2 * kSweepReach;
-        target = box.midX() + reach * std::sin(time_ * 2 * 3.14159265f / kSweepPeriod);
-    }
+    FieldView view;
+    if (!FieldView::read(view)) return;
+    tallyLosses();
+    if (options_.stillBar) return;
+    const float target = hand_.target(view);
     eng::TouchDispatcher& touches = eng::Director::shared().touchDispatcher();
     if (!fingerDown_) {
-        fingerX_ = at.x;
+        fingerX_ = view.barX;
         touches.queueBegan({fingerX_, kFingerY});
         fingerDown_ = true;
         return;
     }
     const float step = options_.fingerSpeed * std::max(eng::Director::shared().lastFrameTime(), 1.0f / 60.0f);
-    const float dx = std::clamp(target - at.x, -step, step);
+    const float dx = std::clamp(target - view.barX, -step, step);
     if (dx == 0) return;
     fingerX_ += dx;
     touches.queueMoved({fingerX_, kFingerY});
+}
+
+void Pilot::tallyLosses() {
+    if (!options_.tally) return;
+    int thrown = 0, lost = 0;
+    for (const UserWeapon& record : GameDirector::getInstance()->getWeaponMng()->getUserWeaponVec()) {
+        thrown += record.weapon != nullptr;
+        lost += record.weapon && record.weapon->getIsOut();
+    }
+    options_.tally->thrown = thrown;
+    options_.tally->lost = lost;
 }
 
 eng::Automation::Status Pilot::inMenu(std::string& error) {

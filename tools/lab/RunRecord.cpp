@@ -8,7 +8,8 @@ namespace {
 const char* const kFixed[] = {"player", "run", "policy", "balance", "seed", "start_stage", "stage", "score", "best",
                               "records", "shuriken_earned", "knife_earned", "gem_earned", "shuriken_spent",
                               "knife_spent", "gem_spent", "shuriken_held", "knife_held", "gem_held",
-                              "shuriken_price", "knife_price", "bonus_kind", "arrow_level", "passives"};
+                              "shuriken_price", "knife_price", "bonus_kind", "weapons_thrown", "weapons_lost",
+                              "arrow_level", "passives"};
 constexpr size_t kFixedCount = sizeof kFixed / sizeof kFixed[0];
 
 std::vector<std::string> split(const std::string& line, char sep) {
@@ -43,7 +44,7 @@ std::string RunRecord::toCsv() const {
     for (long long v : earned) out << ',' << v;
     for (long long v : spent) out << ',' << v;
     for (long long v : held) out << ',' << v;
-    out << ',' << price[0] << ',' << price[1] << ',' << bonusKind << ',' << arrowLevel << ',' << passives;
+    out << ',' << price[0] << ',' << price[1] << ',' << bonusKind << ',' << weaponsThrown << ',' << weaponsLost << ',' << arrowLevel << ',' << passives;
     for (int level : levels) out << ',' << level;
     out << ',';
     for (size_t i = 0; i < unlocked.size(); ++i) out << (i ? ";" : "") << unlocked[i];
@@ -83,6 +84,8 @@ bool RunRecord::fromCsv(const std::string& line, RunRecord& r, std::string& erro
     for (long long& v : r.held) v = number();
     for (long long& v : r.price) v = number();
     r.bonusKind = static_cast<int>(number());
+    r.weaponsThrown = static_cast<int>(number());
+    r.weaponsLost = static_cast<int>(number());
     r.arrowLevel = static_cast<int>(number());
     r.passives = static_cast<int>(number());
     for (int& level : r.levels) level = static_cast<int>(number());

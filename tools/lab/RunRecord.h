@@ -21,6 +21,8 @@ struct RunRecord {
     long long held[3] = {0, 0, 0};          // after the run
     long long price[2] = {-1, -1};          // cheapest weapon upgrade in shuriken / knife fragments, at the start
     int bonusKind = -1;
+    int weaponsThrown = 0;                  // in the run
+    int weaponsLost = 0;                    // of them, dropped below the bar
     int arrowLevel = 0;
     int passives = 0;
     int levels[kWeapons] = {};

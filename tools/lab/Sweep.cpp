@@ -92,6 +92,7 @@ bool playPlayer(const Sweep::Options& o, const Job& job, const std::string& dir,
         plan.balanceName = Sweep::balanceName(job.balance);
         plan.takeBonus = o.takeBonus;
         plan.startBest = o.startBest;
+        plan.stillBar = o.stillBar;
         plan.guided = o.withGuidance && run == 1;
         const std::string name = safeName(std::string(Shopper::policyName(job.policy)) + "-" + plan.balanceName + "-p" +
                                           std::to_string(job.player) + "-r" + std::to_string(run));

@@ -25,6 +25,7 @@ public:
         bool progress = true;
         int startBest = 0;                         // players who have reached this stage before the lab
         bool withGuidance = false;                 // the first run is the new player's guided first launch
+        bool stillBar = false;                     // the players leave the bar where it stands
 
     };
 

@@ -83,6 +83,9 @@ bool Turn::play(const Plan& plan, RunRecord& r, std::string& error) {
     Pilot::Options pilot;
     pilot.takeBonus = plan.takeBonus;
     pilot.guided = plan.guided;
+    pilot.stillBar = plan.stillBar;
+    Pilot::Tally tally;
+    pilot.tally = &tally;
     const int status = eng::Application::shared().run(static_cast<int>(argv.size()), argv.data(),
                                                        AppDelegate::appInfo(), app, std::make_unique<Pilot>(pilot));
     if (status != 0) {
@@ -100,6 +103,8 @@ bool Turn::play(const Plan& plan, RunRecord& r, std::string& error) {
     r.earned[1] = end.reward.knife + end.bonus.knife;
     r.earned[2] = end.reward.gem + end.bonus.gem;
     r.bonusKind = end.bonusKind;
+    r.weaponsThrown = tally.thrown;
+    r.weaponsLost = tally.lost;
     r.held[0] = player->shurikenFragCnt.getData();
     r.held[1] = player->knifeFragCnt.getData();
     r.held[2] = player->gemCnt.getData();

@@ -21,6 +21,7 @@ public:
         bool takeBonus = true;
         int startBest = 0;              // before the first run: the best stage the player has already reached
         bool guided = false;            // a new player's first launch: the menu's guidance and the guided run
+        bool stillBar = false;          // the bar is left where it stands
     };
 
     // The record of the run; false with the reason when it could not be played.

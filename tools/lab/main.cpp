@@ -2,7 +2,7 @@
 //
 //   skirmora-lab [--players P] [--runs R] [--seed N] [--policy NAME[,NAME...]|all] [--balance FILE.json]...
 //                [--workers N] [--shard K/N] [--csv FILE] [--report FILE.html] [--replays DIR] [--dumps DIR]
-//                [--no-bonus] [--start-best STAGE] [--with-guidance] [--quiet]
+//                [--no-bonus] [--still-bar] [--start-best STAGE] [--with-guidance] [--quiet]
 //       plays P players × R runs under every policy and balance file given (up to two files, played
 //       side by side on the same seeds) and writes the CSV and the HTML report
 //   skirmora-lab report --out FILE.html CSV...
@@ -24,8 +24,8 @@ namespace {
 const char* kUsage =
     "usage: skirmora-lab [--players P] [--runs R] [--seed N] [--policy cheapest|best-value|saver[,...]|all]\n"
     "                    [--balance FILE.json]... [--workers N] [--shard K/N] [--csv FILE] [--report FILE.html]\n"
-    "                    [--replays DIR] [--dumps DIR] [--no-bonus] [--start-best STAGE] [--with-guidance]\n"
-    "                    [--quiet]\n"
+    "                    [--replays DIR] [--dumps DIR] [--no-bonus] [--still-bar] [--start-best STAGE]\n"
+    "                    [--with-guidance] [--quiet]\n"
     "       skirmora-lab report --out FILE.html CSV...\n"
     "       skirmora-lab --keys      (what a balance file may set, with the values as written)\n";
 
@@ -123,6 +123,7 @@ int main(int argc, char** argv) {
         else if (arg == "--replays") ok = value(o.replayDir);
         else if (arg == "--dumps") ok = value(o.dumpDir);
         else if (arg == "--no-bonus") o.takeBonus = false;
+        else if (arg == "--still-bar") o.stillBar = true;
         else if (arg == "--with-guidance") o.withGuidance = true;
         else if (arg == "--keys") {
             // What a balance file may set, with the values as written.

@@ -78,6 +78,32 @@ TEST(Lab, EveryRunReplaysToTheSameEndDumpAndPay) {
     EXPECT_GT(records.back().held[0] + records.back().spent[0], 0);
 }
 
+// The simulated player's bar earns its keep: on the same seeds, players who drag it clear more stages
+// than players who leave it standing where a run starts it, and lose next to none of their weapons.
+TEST(Lab, APlayedBarReachesFurtherThanOneStandingStill) {
+    TempDir dir;
+    auto sweep = [&](const std::string& csv, std::vector<std::string> extra) {
+        std::vector<std::string> args = {"--players", "2", "--runs", "3", "--workers", "2", "--seed", "4", "--csv", dir.file(csv)};
+        args.insert(args.end(), extra.begin(), extra.end());
+        const GameRun run = lab(args, dir);
+        EXPECT_EQ(run.status, 0) << run.err;
+        return readRecords(dir.file(csv));
+    };
+    const std::vector<RunRecord> played = sweep("played.csv", {}), still = sweep("still.csv", {"--still-bar"});
+    ASSERT_EQ(played.size(), 6u);
+    ASSERT_EQ(still.size(), 6u);
+    int cleared[2] = {0, 0}, thrown = 0, lost = 0;
+    for (size_t i = 0; i < played.size(); ++i) {
+        cleared[0] += played[i].stage - played[i].startStage;
+        cleared[1] += still[i].stage - still[i].startStage;
+        thrown += played[i].weaponsThrown;
+        lost += played[i].weaponsLost;
+        EXPECT_GT(played[i].weaponsThrown, 0);
+    }
+    EXPECT_GT(cleared[0], 2 * cleared[1] + 6) << "played " << cleared[0] << ", standing " << cleared[1];
+    EXPECT_LE(lost * 10, thrown) << lost << " of " << thrown << " weapons lost";
+}
+
 // With the guidance, a new player's first launch is played from the menu: the three steps of the menu's
 // guidance (the gift spent on the normal shuriken), the guided run to its end; the launch replays to
 // the same end, and the next run starts past the guidance.
