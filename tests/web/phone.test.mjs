@@ -136,6 +136,34 @@ async function standsStill() {
     await sleep(500);
     return a === await page.screenshot({ encoding: 'base64' });
 }
+// The screen's pixels, every third one each way, as { x, y, colour: 'R,G,B' }.
+async function screenColours() {
+    const picture = await page.screenshot({ encoding: 'base64' });
+    return page.evaluate(async (picture) => {
+        const image = new Image();
+        image.src = 'data:image/png;base64,' + picture;
+        await image.decode();
+        const canvas = document.createElement('canvas');
+        canvas.width = image.width;
+        canvas.height = image.height;
+        const context = canvas.getContext('2d');
+        context.drawImage(image, 0, 0);
+        const pixels = context.getImageData(0, 0, image.width, image.height).data;
+        const seen = [];
+        for (let y = 0; y < image.height; y += 3) {
+            for (let x = 0; x < image.width; x += 3) {
+                const i = 4 * (y * image.width + x);
+                seen.push({ x, y, colour: `${pixels[i]},${pixels[i + 1]},${pixels[i + 2]}` });
+            }
+        }
+        return seen;
+    }, picture);
+}
+// The keyboard's focus ring (255, 214, 64), which a touch screen does not show.
+const ringColoured = (colours) => colours.filter(({ colour }) => {
+    const [r, g, b] = colour.split(',').map(Number);
+    return Math.abs(r - 255) <= 12 && Math.abs(g - 214) <= 12 && Math.abs(b - 64) <= 12;
+}).length;
 const menuShown = () => consoleLine(/"callAnalytics","args":\["MAINSCENE"\]/, 60);
 const runShown = () => consoleLine(/"callAnalytics","args":\["PLAYING"\]/, 30);
 const savedLine = () => consoleLine(/data saved to IndexedDB up to commit/, 10);
@@ -150,6 +178,7 @@ test('a first launch played by touch: the consent, the guided upgrade, the guide
     await consoleLine(/"method":"getCountryCode"/, 30);     // (the splash's 6 s are over)
     await sleep(1500);                                      // (the agreement has come in)
     await shot('consent');
+    assert.equal(ringColoured(await screenColours()), 0, 'a touch screen shows no focus ring');
     await tap(800, 1608);                                   // AGREE
     await consented;
     await menu;
@@ -362,31 +391,17 @@ test('turned sideways the game stays upright in the middle and plays by touch; t
     assert.deepEqual([side.top, side.height, side.width], [0, 412, Math.floor(412 * 1242 / 2208)], 'upright, as tall as the screen');
     assert.ok(Math.abs(side.left - (915 - side.width) / 2) <= 1, `in the middle: ${side.left}`);
     // Beside it the page's background and nothing else; on it the game.
-    const picture = await page.screenshot({ encoding: 'base64' });
     await shot('landscape');
-    const colours = await page.evaluate(async (picture, side) => {
-        const image = new Image();
-        image.src = 'data:image/png;base64,' + picture;
-        await image.decode();
-        const canvas = document.createElement('canvas');
-        canvas.width = image.width;
-        canvas.height = image.height;
-        const context = canvas.getContext('2d');
-        context.drawImage(image, 0, 0);
-        const pixels = context.getImageData(0, 0, image.width, image.height).data;
-        const seen = { beside: new Set(), onGame: 0, game: 0 };
-        for (let y = 0; y < image.height; y += 3) {
-            for (let x = 0; x < image.width; x += 3) {
-                const i = 4 * (y * image.width + x), colour = `${pixels[i]},${pixels[i + 1]},${pixels[i + 2]}`;
-                if (x < side.left - 1 || x > side.left + side.width + 1) seen.beside.add(colour);
-                else if (x > side.left + 1 && x < side.left + side.width - 1) {
-                    ++seen.game;
-                    if (colour !== '5,6,10' && colour !== '0,0,0') ++seen.onGame;
-                }
-            }
+    const colours = { beside: new Set(), game: 0, onGame: 0 };
+    for (const { x, colour } of await screenColours()) {
+        if (x < side.left - 1 || x > side.left + side.width + 1) colours.beside.add(colour);
+        else if (x > side.left + 1 && x < side.left + side.width - 1) {
+            ++colours.game;
+            if (colour !== '5,6,10' && colour !== '0,0,0') ++colours.onGame;
         }
-        return { beside: [...seen.beside], drawn: seen.onGame / seen.game };
-    }, picture, side);
+    }
+    colours.beside = [...colours.beside];
+    colours.drawn = colours.onGame / colours.game;
     assert.deepEqual(colours.beside, ['5,6,10'], 'only the page\'s background beside the game');
     assert.ok(colours.drawn > 0.5, `the game is drawn: ${colours.drawn}`);
     // Taps land where the picture shows the buttons: pause, the pause screen's home, the menu's start
