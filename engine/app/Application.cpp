@@ -31,6 +31,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/platform/StateDump.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 
@@ -44,6 +45,13 @@ constexpr double kWindowFrame = 1.0 / 60.0;
 // A page hands a saved file to the browser as a download (its data directory is out of the player's reach).
 EM_JS(void, downloadFromPage, (const char* path), {
     if (Module['downloadFile']) Module['downloadFile'](UTF8ToString(path));
+});
+// A page that sets Module.onFrame(frame, state) hears of every frame once it has run: its number and
+// the dump's state object as JSON text. Tests and benchmarks watch the game through it (the bar's x
+// against the frame a touch reached); the state is written only while someone listens.
+EM_JS(int, pageWatchesFrames, (), { return Module['onFrame'] ? 1 : 0; });
+EM_JS(void, frameToPage, (double frame, const char* state), {
+    Module['onFrame'](frame, UTF8ToString(state));
 });
 #endif
 
@@ -346,6 +354,9 @@ bool Application::step() {
     }
     if (recorder_) recorder_->beforeFrame();
     director.mainLoop(dt);
+#ifdef __EMSCRIPTEN__
+    if (pageWatchesFrames()) frameToPage(static_cast<double>(director.frameCount()), StateDump::json().c_str());
+#endif
     if (recorder_) recorder_->afterFrame(dt);
     if (loop.script) loop.script->afterFrame(dt);
     return true;

@@ -7,12 +7,17 @@
 #include <memory>
 #include <optional>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "engine/app/AppDelegate.h"
 #include "engine/app/Display.h"
 #include "engine/app/SceneScreenshot.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/input/Controls.h"
+#include "engine/nodes/MenuFocus.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/ImageCodec.h"
@@ -23,6 +28,11 @@
 namespace eng {
 
 namespace {
+
+#ifdef __EMSCRIPTEN__
+// A phone's page: its first screen comes before any finger has touched it.
+EM_JS(int, pointerIsCoarse, (), { return window.matchMedia('(pointer: coarse)').matches ? 1 : 0; });
+#endif
 
 constexpr int kMinimumWidth = 60, kMinimumHeight = 100;
 constexpr float kStickDeadZone = 0.25f;     // a resting stick reads a little off centre
@@ -113,6 +123,9 @@ public:
         SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
         if (!options.icon.empty()) setIcon(options.icon);
         SDL_AddEventWatch(&WindowDisplay::watchWindow, this);
+#ifdef __EMSCRIPTEN__
+        if (pointerIsCoarse()) MenuFocus::shared().hideRingUntilKey();
+#endif
         // No vsync: the shell paces frames at 60 per second; both together would halve the rate.
         sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
         if (!sdlRenderer_) {
@@ -162,6 +175,7 @@ public:
                     mouseDown_ = false;
                     Director::shared().touchDispatcher().queueEnded(toDesign(e.button.x, e.button.y));
                     break;
+                case SDL_FINGERDOWN: MenuFocus::shared().hideRingUntilKey(); break;   // (SDL also makes it the mouse)
                 case SDL_KEYDOWN:
                 case SDL_KEYUP: keyEvent(e.key); break;
                 case SDL_CONTROLLERDEVICEADDED: openPad(e.cdevice.which); break;

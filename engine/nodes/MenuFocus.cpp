@@ -89,6 +89,7 @@ bool MenuFocus::handle(Control control) {
         case Control::Activate: break;
         default: return false;
     }
+    ringHidden_ = false;
     MenuItem* current = focused();
     if (direction != 0) offered_ = nullptr;       // a key moved first: the ring goes where the key says
     std::vector<MenuItem*> items = choices();
@@ -109,7 +110,7 @@ bool MenuFocus::handle(Control control) {
 }
 
 void MenuFocus::draw(Renderer& renderer) {
-    MenuItem* item = focused();
+    MenuItem* item = ringHidden_ ? nullptr : focused();
     if (!item) return;
     Rect box = item->getWorldBoundingBox();
     float w = kRingWidth;

@@ -28,12 +28,15 @@ public:
     void draw(Renderer& renderer);
     MenuItem* focused();                // null when nothing is, or the focused button is no longer a choice
     std::vector<MenuItem*> choices() const;
-    void clear() { focused_.reset(); offered_ = nullptr; }
+    void clear() { focused_.reset(); offered_ = nullptr; ringHidden_ = false; }
     // The button a screen or pop-up opens with focused (its OK, START, YES...), so that Enter presses
     // it at once: it takes the ring as soon as it is a choice, unless a focus key moved first. Offered
     // while building, before the screen is shown.
     void offer(MenuItem* item) { offered_ = item; }
     void forget(const MenuItem* item) { if (offered_ == item) offered_ = nullptr; }   // it is being destroyed
+    // A finger on a touch screen hides the ring (a phone has no key to move it) until a focus key is
+    // used; the focus stays, so Enter still presses the offered button.
+    void hideRingUntilKey() { ringHidden_ = true; }
 
     // A tap at the centre of `node`'s box on screen, through the touch queue.
     static void tap(const Node* node);
@@ -43,6 +46,7 @@ private:
 
     RefPtr<MenuItem> focused_;
     MenuItem* offered_ = nullptr;       // not held: an offer keeps no screen alive
+    bool ringHidden_ = false;
 };
 
 }  // namespace eng

@@ -41,6 +41,17 @@ protected:
         MenuItem* item = MenuFocus::shared().focused();
         return item ? item->getName() : "";
     }
+    // What the frame draws without a picture: the ring's bars.
+    static std::vector<Vertex> drawn() {
+        RecordingRenderer recorder;
+        Director::shared().drawScene(recorder);
+        recorder.flush();
+        std::vector<Vertex> untextured;
+        for (size_t i = 0; i < recorder.batchCount(); ++i)
+            if (!recorder.batch(i).texture)
+                untextured.insert(untextured.end(), recorder.batch(i).vertices.begin(), recorder.batch(i).vertices.end());
+        return untextured;
+    }
     std::vector<std::string> pressed;
 };
 
@@ -51,16 +62,6 @@ TEST_F(MenuFocusTest, ArrowsWalkTheEnabledButtonsInReadingOrderAndEnterTapsTheFo
     button(scene, {600, 900}, "disabled")->setEnabled(false);
     button(scene, {600, 1000}, "hidden")->setVisible(false);
 
-    auto drawn = [] {
-        RecordingRenderer recorder;
-        Director::shared().drawScene(recorder);
-        recorder.flush();
-        std::vector<Vertex> untextured;
-        for (size_t i = 0; i < recorder.batchCount(); ++i)
-            if (!recorder.batch(i).texture)
-                untextured.insert(untextured.end(), recorder.batch(i).vertices.begin(), recorder.batch(i).vertices.end());
-        return untextured;
-    };
     EXPECT_TRUE(drawn().empty()) << "no ring before a key is used";
     key(Control::Activate);
     EXPECT_TRUE(pressed.empty()) << "Enter with nothing focused presses nothing";
@@ -84,6 +85,24 @@ TEST_F(MenuFocusTest, ArrowsWalkTheEnabledButtonsInReadingOrderAndEnterTapsTheFo
     EXPECT_LT(around.size.width, box.size.width + 50);
     EXPECT_NEAR(around.midX(), box.midX(), 0.01);
     EXPECT_NEAR(around.midY(), box.midY(), 0.01);
+}
+
+// A phone's finger hides the ring, which no key of a phone would move; the offered button keeps the
+// focus, and the first focus key shows the ring again.
+TEST_F(MenuFocusTest, AFingerHidesTheRingUntilAFocusKeyIsUsed) {
+    button(scene, {200, 1500}, "top");
+    MenuFocus::shared().offer(button(scene, {600, 300}, "ok"));
+    step(1.0f / 60);
+    EXPECT_EQ(drawn().size(), 16u) << "the offered button's ring";
+    MenuFocus::shared().hideRingUntilKey();
+    EXPECT_TRUE(drawn().empty());
+    key(Control::Activate);
+    EXPECT_EQ(pressed, std::vector<std::string>{"ok"}) << "Enter still presses the focused button";
+    EXPECT_EQ(drawn().size(), 16u);
+    MenuFocus::shared().hideRingUntilKey();
+    key(Control::Previous);
+    EXPECT_EQ(focusedName(), "top");
+    EXPECT_EQ(drawn().size(), 16u);
 }
 
 TEST_F(MenuFocusTest, AnOpenPopUpHoldsTheFocusAndBackTapsItsCloseButton) {
