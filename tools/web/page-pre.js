@@ -190,8 +190,20 @@ function showMore(loaded, total) {
     document.getElementById('more-bytes').textContent = 'Loading ' + megabytes(loaded) + ' of ' + megabytes(total);
 }
 function holdKey(event) {
-    if (!packsArrived['rest']) event.stopImmediatePropagation();
+    if (packsArrived['rest']) return;
+    event.stopImmediatePropagation();
+    if (event.type === 'keydown') answerHeld();
 }
+// A held touch or key pulses the bar and says why nothing moved, so the screen does not feel dead.
+function answerHeld() {
+    var more = document.getElementById('more');
+    more.style.display = 'block';
+    document.getElementById('more-wait').style.display = 'block';
+    more.classList.remove('nudged');
+    void more.offsetWidth;      // (a reflow, so that the pulse plays again on every touch)
+    more.classList.add('nudged');
+}
+document.getElementById('hold').addEventListener('pointerdown', answerHeld);
 ['keydown', 'keyup', 'keypress'].forEach(function (name) { window.addEventListener(name, holdKey, true); });
 function assetsAllIn() {
     document.getElementById('more').style.display = 'none';
