@@ -137,7 +137,9 @@ Module['persistData'] = function () {
 
 // The game's own log: its errors are the console's errors, the rest plain lines.
 Module['print'] = function (text) { console.log(text); };
+var lastError = '';
 Module['printErr'] = function (text) {
+    if (/^\[error\]/.test(text)) lastError = text.replace(/^\[error\] /, '');
     if (/^\[error\]/.test(text)) console.error(text);
     else if (/^\[warning\]/.test(text)) console.warn(text);
     else console.log(text);
@@ -210,6 +212,12 @@ function assetsAllIn() {
     document.getElementById('hold').style.display = 'none';
     keepForOffline();
 }
+// A game that stops before its first frame (an address with a stage out of range, data it cannot
+// open) returns from main with its status; without a word the page would stay black.
+Module['postRun'] = Module['postRun'] || [];
+Module['postRun'].push(function () {
+    if (EXITSTATUS) showMessage('Skirmora could not start: ' + (lastError || 'status ' + EXITSTATUS) + '.');
+});
 Module['onAbort'] = function (what) {
     showMessage('Skirmora stopped: ' + what + '. Reload the page to play again.');
 };
