@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
+#include <string_view>
 
 #include "engine/base/Quote.h"
 #include "engine/input/Controls.h"
@@ -139,7 +140,9 @@ bool parseLine(const std::string& body, int lineNo, ScriptCommand& out, std::str
 
 bool parseScript(const std::string& source, const std::string& fileName, std::vector<ScriptCommand>& out,
                  std::string& error) {
-    std::istringstream in(source);
+    // (A byte-order mark, which Windows editors put first, would make the first command unknown.)
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::istringstream in(source.starts_with(kByteOrderMark) ? source.substr(kByteOrderMark.size()) : source);
     std::string line;
     int lineNo = 0;
     while (std::getline(in, line)) {

@@ -93,7 +93,11 @@ test('the splash waits for the menu\'s package, the menu shows while the rest is
     assert.ok(await page.$eval('#more', (e) => getComputedStyle(e).display !== 'none'), 'the bar shows what is still loading');
     // The upgrade the guidance points at, held: nothing bought.
     assert.equal(await stored('PLAYERSHURIKENFRAGCNT'), '30');
+    const waitShown = () => page.$eval('#more-wait', (e) => getComputedStyle(e).display !== 'none' && e.textContent);
+    assert.equal(await waitShown(), false, 'the bar asked the player to wait before any touch');
     await tap(990, 916);
+    // The held touch is answered by the bar, not left dead: it says why nothing happened.
+    assert.match(await waitShown() || '', /loading/i, 'a held touch got no answer');
     await sleep(1500);
     assert.equal(await stored('PLAYERSHURIKENFRAGCNT'), '30', 'a touch while the rest was loading reached the game');
     assert.deepEqual(['/', '/index.js', '/index.wasm', '/menu.pack'].map((f) => encodings[f]), ['gzip', 'gzip', 'gzip', 'gzip']);

@@ -249,6 +249,22 @@ test('a browser without WebGL shows a plain message and loads no game', async ()
     }
 });
 
+// (Its own page, whose console errors are the point and not the page's problems.)
+test('a game that stops before its first frame says why on the page', async () => {
+    const page = await browser.newPage();
+    try {
+        await page.setViewport(viewport);
+        await page.goto(`${base}/?run=9999`);
+        await page.waitForFunction(() => getComputedStyle(document.getElementById('message')).display !== 'none',
+                                   { timeout: 60000 });
+        const message = await page.$eval('#message', (m) => m.textContent);
+        assert.match(message, /^Skirmora could not start: --run: "9999" is not a stage from 1 to 5001/);
+        assert.equal(await page.$eval('#canvas', (c) => getComputedStyle(c).display), 'none');
+    } finally {
+        await page.close();
+    }
+});
+
 test('no console error, no uncaught exception, every request answered on loopback', () => {
     assert.deepEqual(problems, []);
     assert.ok(pageRequests.includes('/icon.png'), 'the icon was asked for and served');

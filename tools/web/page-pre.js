@@ -137,7 +137,9 @@ Module['persistData'] = function () {
 
 // The game's own log: its errors are the console's errors, the rest plain lines.
 Module['print'] = function (text) { console.log(text); };
+var lastError = '';
 Module['printErr'] = function (text) {
+    if (/^\[error\]/.test(text)) lastError = text.replace(/^\[error\] /, '');
     if (/^\[error\]/.test(text)) console.error(text);
     else if (/^\[warning\]/.test(text)) console.warn(text);
     else console.log(text);
@@ -190,14 +192,32 @@ function showMore(loaded, total) {
     document.getElementById('more-bytes').textContent = 'Loading ' + megabytes(loaded) + ' of ' + megabytes(total);
 }
 function holdKey(event) {
-    if (!packsArrived['rest']) event.stopImmediatePropagation();
+    if (packsArrived['rest']) return;
+    event.stopImmediatePropagation();
+    if (event.type === 'keydown') answerHeld();
 }
+// A held touch or key pulses the bar and says why nothing moved, so the screen does not feel dead.
+function answerHeld() {
+    var more = document.getElementById('more');
+    more.style.display = 'block';
+    document.getElementById('more-wait').style.display = 'block';
+    more.classList.remove('nudged');
+    void more.offsetWidth;      // (a reflow, so that the pulse plays again on every touch)
+    more.classList.add('nudged');
+}
+document.getElementById('hold').addEventListener('pointerdown', answerHeld);
 ['keydown', 'keyup', 'keypress'].forEach(function (name) { window.addEventListener(name, holdKey, true); });
 function assetsAllIn() {
     document.getElementById('more').style.display = 'none';
     document.getElementById('hold').style.display = 'none';
     keepForOffline();
 }
+// A game that stops before its first frame (an address with a stage out of range, data it cannot
+// open) returns from main with its status; without a word the page would stay black.
+Module['postRun'] = Module['postRun'] || [];
+Module['postRun'].push(function () {
+    if (EXITSTATUS) showMessage('Skirmora could not start: ' + (lastError || 'status ' + EXITSTATUS) + '.');
+});
 Module['onAbort'] = function (what) {
     showMessage('Skirmora stopped: ' + what + '. Reload the page to play again.');
 };

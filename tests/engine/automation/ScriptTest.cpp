@@ -116,6 +116,20 @@ TEST(ScriptParseTest, ReadsEveryCommandAndSkipsComments) {
     EXPECT_EQ(commands[7].line, 8);
 }
 
+// Editors on Windows save a byte-order mark before the first line: invisible, it must not make the
+// first command unknown. Only the file's start may hold one.
+TEST(ScriptParseTest, AByteOrderMarkAtTheStartIsSkipped) {
+    std::vector<ScriptCommand> commands;
+    std::string error;
+    ASSERT_TRUE(parseScript("\xEF\xBB\xBFwait 1\r\nquit\r\n", "s.txt", commands, error)) << error;
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0].kind, ScriptCommand::Wait);
+    EXPECT_EQ(commands[0].line, 1);
+    commands.clear();
+    EXPECT_FALSE(parseScript("wait 1\n\xEF\xBB\xBFquit\n", "s.txt", commands, error));
+    EXPECT_NE(error.find("s.txt line 2: unknown command"), std::string::npos) << error;
+}
+
 // A button as the automation sees it.
 class FakeButton : public Node {
 public:
