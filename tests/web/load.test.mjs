@@ -6,14 +6,13 @@
 //   WEB_PAGE_DIR   the built page (build-web/page)
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 import { servePageFile } from '../../tools/web/static-files.mjs';
-import { sleep, waitForLine } from './support.mjs';
+import { sleep, standsStillOn, storedRow, waitForLine } from './support.mjs';
 
 const pageDir = process.env.WEB_PAGE_DIR;
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'skirmora-load-'));
@@ -54,18 +53,8 @@ async function tap(x, y) {      // design coordinates (1242 x 2208)
     });
     await page.touchscreen.tap(box.left + x * box.width / 1242, box.top + y * box.height / 2208);
 }
-// The player's stored row NAME, read from the page's own data directory.
-async function stored(name) {
-    const bytes = await page.evaluate(() => Array.from(Module.FS.readFile('/data/UserData.sqlite')));
-    const file = path.join(work, 'read.sqlite');
-    fs.writeFileSync(file, Buffer.from(bytes));
-    return execFileSync('sqlite3', [file, `select DATA from PLAYERDATATABLE where NAME = '${name}'`], { encoding: 'utf8' }).trim();
-}
-async function standsStill() {
-    const a = await page.screenshot({ encoding: 'base64' });
-    await sleep(500);
-    return a === await page.screenshot({ encoding: 'base64' });
-}
+const stored = (name) => storedRow(page, work, name);
+const standsStill = () => standsStillOn(page);
 
 test('the splash waits for the menu\'s package, the menu shows while the rest is held back, a run plays once it is in', { timeout: 120000 }, async () => {
     page = await browser.newPage();

@@ -11,13 +11,12 @@
 //   PHONE_SHOTS_DIR    if set, the screenshots (splash, consent, menu, run, result) are kept there
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
-import { sleep, waitForLine } from './support.mjs';
+import { sleep, standsStillOn, storedRow, waitForLine } from './support.mjs';
 
 const pageDir = process.env.WEB_PAGE_DIR;
 const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
@@ -123,19 +122,8 @@ after(async () => {
     fs.rmSync(work, { recursive: true, force: true });
 });
 
-// The player's stored row NAME, read from the page's own data directory.
-async function stored(name) {
-    const bytes = await page.evaluate(() => Array.from(Module.FS.readFile('/data/UserData.sqlite')));
-    const file = path.join(work, 'read.sqlite');
-    fs.writeFileSync(file, Buffer.from(bytes));
-    return execFileSync('sqlite3', [file, `select DATA from PLAYERDATATABLE where NAME = '${name}'`], { encoding: 'utf8' }).trim();
-}
-// Whether the canvas shows the same picture twice, half a second apart (a paused run stands still).
-async function standsStill() {
-    const a = await page.screenshot({ encoding: 'base64' });
-    await sleep(500);
-    return a === await page.screenshot({ encoding: 'base64' });
-}
+const stored = (name) => storedRow(page, work, name);
+const standsStill = () => standsStillOn(page);
 // The screen's pixels, every third one each way, as { x, y, colour: 'R,G,B' }.
 async function screenColours() {
     const picture = await page.screenshot({ encoding: 'base64' });

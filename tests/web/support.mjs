@@ -1,4 +1,8 @@
 // What the page's tests share.
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // Resolves when `lines` (the page's console, appended to as it logs) gains a line matching `pattern`
@@ -15,4 +19,19 @@ export function waitForLine(lines, pattern, seconds = 30) {
         };
         look();
     });
+}
+
+// The player's stored row NAME, read from the page's own data directory (copied into WORK to open it).
+export async function storedRow(page, work, name) {
+    const bytes = await page.evaluate(() => Array.from(Module.FS.readFile('/data/UserData.sqlite')));
+    const file = path.join(work, 'read.sqlite');
+    fs.writeFileSync(file, Buffer.from(bytes));
+    return execFileSync('sqlite3', [file, `select DATA from PLAYERDATATABLE where NAME = '${name}'`], { encoding: 'utf8' }).trim();
+}
+
+// Whether the page shows the same picture twice, half a second apart (a paused run stands still).
+export async function standsStillOn(page) {
+    const a = await page.screenshot({ encoding: 'base64' });
+    await sleep(500);
+    return a === await page.screenshot({ encoding: 'base64' });
 }
