@@ -3,37 +3,22 @@
 // sweep's throughput in runs a second with 1, 2 and 4 worker processes, meant to grow in step with
 // them (each worker then plays as fast as the one alone).
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <fcntl.h>
 #include <string>
+#include <utility>
 #include <vector>
 
-extern char** environ;
+#include "bench/support/TimedSpawn.h"
 
 namespace {
 
 // The lab with `args`, quiet; the wall time in seconds, or -1 on failure.
-double runLab(std::vector<std::string> args) {
-    args.insert(args.begin(), SKIRMORA_LAB_BINARY);
-    args.insert(args.end(), {"--quiet", "--csv", "/dev/null"});
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid;
-    int status = -1;
-    if (posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ) == 0) waitpid(pid, &status, 0);
-    const auto end = std::chrono::steady_clock::now();
-    posix_spawn_file_actions_destroy(&quiet);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-    return std::chrono::duration<double>(end - start).count();
+double runLab(const std::vector<std::string>& args) {
+    std::vector<std::string> all = {SKIRMORA_LAB_BINARY};
+    all.insert(all.end(), args.begin(), args.end());
+    for (const char* quiet : {"--quiet", "--csv", "/dev/null"}) all.emplace_back(quiet);
+    return timedSpawn(std::move(all), false);
 }
 
 void BM_LabPlayerOf50Runs(benchmark::State& state) {

@@ -3,18 +3,15 @@
 // the first scene built and one frame run, then quit. Meant to stay within 200 ms. A first launch
 // (an empty data directory) and a later one are timed apart.
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <chrono>
-#include <fcntl.h>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "bench/support/TimedSpawn.h"
 
 namespace {
 
@@ -26,21 +23,8 @@ std::string tempDir() {
 // Runs the game on `dataDir` for one frame; the wall time in milliseconds, or -1 on failure.
 double launchOnce(const std::string& dataDir, const std::string& script) {
     std::vector<std::string> args = {SKIRMORA_BINARY, "--headless", "--data-dir", dataDir, "--script", script};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    auto start = std::chrono::steady_clock::now();
-    pid_t pid;
-    int status = -1;
-    if (posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ) == 0) waitpid(pid, &status, 0);
-    auto end = std::chrono::steady_clock::now();
-    posix_spawn_file_actions_destroy(&quiet);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-    return std::chrono::duration<double, std::milli>(end - start).count();
+    const double seconds = timedSpawn(args, true);
+    return seconds < 0 ? -1 : seconds * 1000;
 }
 
 void BM_StartToFirstFrame(benchmark::State& state) {
