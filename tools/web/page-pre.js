@@ -139,9 +139,10 @@ Module['persistData'] = function () {
 Module['print'] = function (text) { console.log(text); };
 var lastError = '';
 Module['printErr'] = function (text) {
-    if (/^\[error\]/.test(text)) lastError = text.replace(/^\[error\] /, '');
-    if (/^\[error\]/.test(text)) console.error(text);
-    else if (/^\[warning\]/.test(text)) console.warn(text);
+    if (/^\[error\]/.test(text)) {
+        lastError = text.replace(/^\[error\] /, '');
+        console.error(text);
+    } else if (/^\[warning\]/.test(text)) console.warn(text);
     else console.log(text);
 };
 
